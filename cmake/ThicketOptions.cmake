@@ -1,0 +1,18 @@
+# Compiler flags shared by every target of the project.
+set(THICKET_WARNINGS -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+if(THICKET_WERROR)
+  list(APPEND THICKET_WARNINGS -Werror)
+endif()
+
+if(THICKET_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(THICKET_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
