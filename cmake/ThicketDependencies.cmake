@@ -21,10 +21,12 @@ endif()
 find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
+# DetourCrowd holds the path corridor that agents follow.
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 if(NOT TARGET Thicket::Recast)
   add_library(Thicket::Recast INTERFACE IMPORTED)
   target_include_directories(Thicket::Recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
-  target_link_libraries(Thicket::Recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})
+  target_link_libraries(Thicket::Recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_CROWD_LIBRARY} ${DETOUR_LIBRARY})
 endif()
 
 if(THICKET_BUILD_FRONTEND AND NOT THICKET_TSAN)
