@@ -1,0 +1,346 @@
+#include "engine/navigation/NavMeshBuilder.h"
+
+#include "engine/core/Format.h"
+#include "engine/math/Mathf.h"
+#include "engine/navigation/NavMeshDetour.h"
+
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+namespace Engine {
+
+namespace {
+
+// Sides of the prism that stands in for a cylinder: enough for agents to round
+// a tree trunk smoothly, few enough to keep the contours simple.
+constexpr int CylinderSides = 12;
+// One tile of up to 4096 by 4096 cells: 800 m square at 0.2 m cells.
+constexpr long long MaxGridCells = 4096LL * 4096LL;
+
+// Triangles ready for Recast: flat vertex array, indices, one area per triangle.
+struct TriangleSoup {
+    std::vector<float> Vertices;
+    std::vector<int> Indices;
+    std::vector<unsigned char> Areas;
+
+    int VertexCount() const { return static_cast<int>(Vertices.size() / 3); }
+    int TriangleCount() const { return static_cast<int>(Areas.size()); }
+
+    int AddVertex(const Vector3& v)
+    {
+        Vertices.insert(Vertices.end(), {v.x, v.y, v.z});
+        return VertexCount() - 1;
+    }
+    void AddTriangle(int a, int b, int c, unsigned char area)
+    {
+        Indices.insert(Indices.end(), {a, b, c});
+        Areas.push_back(area);
+    }
+    void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c, unsigned char area)
+    {
+        AddTriangle(AddVertex(a), AddVertex(b), AddVertex(c), area);
+    }
+};
+
+struct RecastObjects {
+    rcHeightfield* Solid = nullptr;
+    rcCompactHeightfield* Compact = nullptr;
+    rcContourSet* Contours = nullptr;
+    rcPolyMesh* Polygons = nullptr;
+    rcPolyMeshDetail* Detail = nullptr;
+
+    RecastObjects() = default;
+    RecastObjects(const RecastObjects&) = delete;
+    RecastObjects& operator=(const RecastObjects&) = delete;
+    ~RecastObjects()
+    {
+        rcFreeHeightField(Solid);
+        rcFreeCompactHeightfield(Compact);
+        rcFreeContourSet(Contours);
+        rcFreePolyMesh(Polygons);
+        rcFreePolyMeshDetail(Detail);
+    }
+};
+
+[[noreturn]] void Fail(const char* step)
+{
+    throw std::runtime_error(Format("navigation mesh: {} failed", step));
+}
+
+void Require(bool ok, const char* step)
+{
+    if (!ok) {
+        Fail(step);
+    }
+}
+
+void RequirePositive(float value, const char* name)
+{
+    if (!(value > 0.0f) || !std::isfinite(value)) {
+        throw std::invalid_argument(Format("navigation mesh: {} must be positive, got {}", name, value));
+    }
+}
+
+bool IsWalkableSlope(const Vector3& a, const Vector3& b, const Vector3& c, float maxSlopeDegrees)
+{
+    const Vector3 normal = Vector3::Cross(b - a, c - a).Normalized();
+    // Either winding counts: level data need not agree on which side is up.
+    return std::fabs(normal.y) >= std::cos(maxSlopeDegrees * Mathf::Deg2Rad);
+}
+
+void AddGround(TriangleSoup& soup, const NavMeshInput& input, float maxSlope)
+{
+    for (size_t i = 0; i + 2 < input.Ground.size(); i += 3) {
+        const Vector3& a = input.Ground[i];
+        const Vector3& b = input.Ground[i + 1];
+        const Vector3& c = input.Ground[i + 2];
+        soup.AddTriangle(a, b, c, IsWalkableSlope(a, b, c, maxSlope) ? RC_WALKABLE_AREA : RC_NULL_AREA);
+    }
+}
+
+Vector3 BoxCorner(const NavBox& box, int corner)
+{
+    const float x = (corner & 1) != 0 ? box.HalfExtents.x : -box.HalfExtents.x;
+    const float y = (corner & 2) != 0 ? box.HalfExtents.y : -box.HalfExtents.y;
+    const float z = (corner & 4) != 0 ? box.HalfExtents.z : -box.HalfExtents.z;
+    const float yaw = box.YawDegrees * Mathf::Deg2Rad;
+    // Positive yaw turns forward (+z) toward right (+x).
+    const float turnedX = x * std::cos(yaw) + z * std::sin(yaw);
+    const float turnedZ = -x * std::sin(yaw) + z * std::cos(yaw);
+    return box.Center + Vector3{turnedX, y, turnedZ};
+}
+
+void AddBox(TriangleSoup& soup, const NavBox& box)
+{
+    int first = soup.VertexCount();
+    for (int corner = 0; corner < 8; ++corner) {
+        soup.AddVertex(BoxCorner(box, corner));
+    }
+    // Corner bits: 1 = +x, 2 = +y, 4 = +z. Two triangles per face.
+    static constexpr int Faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                        {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    for (const auto& face : Faces) {
+        soup.AddTriangle(first + face[0], first + face[1], first + face[2], RC_NULL_AREA);
+        soup.AddTriangle(first + face[0], first + face[2], first + face[3], RC_NULL_AREA);
+    }
+}
+
+void AddCylinder(TriangleSoup& soup, const NavCylinder& cylinder)
+{
+    const Vector3 top = cylinder.Base + Vector3{0.0f, cylinder.Height, 0.0f};
+    const int bottomCentre = soup.AddVertex(cylinder.Base);
+    const int topCentre = soup.AddVertex(top);
+    const int ring = soup.VertexCount();
+    for (int side = 0; side < CylinderSides; ++side) {
+        const float angle = 2.0f * Mathf::Pi * static_cast<float>(side) / CylinderSides;
+        const Vector3 offset{std::cos(angle) * cylinder.Radius, 0.0f, std::sin(angle) * cylinder.Radius};
+        soup.AddVertex(cylinder.Base + offset);
+        soup.AddVertex(top + offset);
+    }
+    for (int side = 0; side < CylinderSides; ++side) {
+        const int low = ring + 2 * side;
+        const int next = ring + 2 * ((side + 1) % CylinderSides);
+        soup.AddTriangle(low, next, low + 1, RC_NULL_AREA);
+        soup.AddTriangle(next, next + 1, low + 1, RC_NULL_AREA);
+        soup.AddTriangle(bottomCentre, next, low, RC_NULL_AREA);
+        soup.AddTriangle(topCentre, low + 1, next + 1, RC_NULL_AREA);
+    }
+}
+
+TriangleSoup CollectTriangles(const NavMeshInput& input, const NavMeshBuildSettings& settings)
+{
+    TriangleSoup soup;
+    AddGround(soup, input, settings.AgentMaxSlope);
+    for (size_t i = 0; i + 2 < input.BlockingTriangles.size(); i += 3) {
+        soup.AddTriangle(input.BlockingTriangles[i], input.BlockingTriangles[i + 1], input.BlockingTriangles[i + 2],
+                         RC_NULL_AREA);
+    }
+    for (const NavBox& box : input.BlockingBoxes) {
+        AddBox(soup, box);
+    }
+    for (const NavCylinder& cylinder : input.BlockingCylinders) {
+        AddCylinder(soup, cylinder);
+    }
+    return soup;
+}
+
+rcConfig MakeConfig(const NavMeshBuildSettings& settings, const TriangleSoup& soup)
+{
+    rcConfig config{};
+    config.cs = settings.CellSize;
+    config.ch = settings.CellHeight;
+    config.walkableSlopeAngle = settings.AgentMaxSlope;
+    config.walkableHeight = static_cast<int>(std::ceil(settings.AgentHeight / config.ch));
+    config.walkableClimb = static_cast<int>(std::floor(settings.AgentMaxClimb / config.ch));
+    config.walkableRadius = static_cast<int>(std::ceil(settings.AgentRadius / config.cs));
+    config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
+    config.maxSimplificationError = 1.3f;
+    config.minRegionArea = static_cast<int>(settings.MinRegionArea / (config.cs * config.cs));
+    config.mergeRegionArea = static_cast<int>(20.0f / (config.cs * config.cs));
+    config.maxVertsPerPoly = 6;
+    config.detailSampleDist = 6.0f * config.cs;
+    config.detailSampleMaxError = config.ch;
+    rcCalcBounds(soup.Vertices.data(), soup.VertexCount(), config.bmin, config.bmax);
+    // A cell of margin keeps flat or edge-on input from giving an empty grid.
+    config.bmin[0] -= config.cs;
+    config.bmin[2] -= config.cs;
+    config.bmax[0] += config.cs;
+    config.bmax[2] += config.cs;
+    rcCalcGridSize(config.bmin, config.bmax, config.cs, &config.width, &config.height);
+    if (static_cast<long long>(config.width) * config.height > MaxGridCells) {
+        throw std::runtime_error(Format("navigation mesh: the level is {} by {} cells, more than one tile holds",
+                                        config.width, config.height));
+    }
+    return config;
+}
+
+void Rasterize(rcContext& context, const rcConfig& config, const TriangleSoup& soup, RecastObjects& objects)
+{
+    objects.Solid = rcAllocHeightfield();
+    Require(objects.Solid != nullptr, "allocating the height field");
+    Require(rcCreateHeightfield(&context, *objects.Solid, config.width, config.height, config.bmin, config.bmax,
+                                config.cs, config.ch),
+            "creating the height field");
+    Require(rcRasterizeTriangles(&context, soup.Vertices.data(), soup.VertexCount(), soup.Indices.data(),
+                                 soup.Areas.data(), soup.TriangleCount(), *objects.Solid, config.walkableClimb),
+            "rasterizing the level");
+    rcFilterLowHangingWalkableObstacles(&context, config.walkableClimb, *objects.Solid);
+    rcFilterLedgeSpans(&context, config.walkableHeight, config.walkableClimb, *objects.Solid);
+    rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *objects.Solid);
+}
+
+void BuildRegions(rcContext& context, const rcConfig& config, RecastObjects& objects)
+{
+    objects.Compact = rcAllocCompactHeightfield();
+    Require(objects.Compact != nullptr, "allocating the compact height field");
+    Require(rcBuildCompactHeightfield(&context, config.walkableHeight, config.walkableClimb, *objects.Solid,
+                                      *objects.Compact),
+            "compacting the height field");
+    rcFreeHeightField(objects.Solid);
+    objects.Solid = nullptr;
+    // Shrinking the walkable area by the agent's radius lets paths run through the
+    // mesh's middle: an agent centred anywhere on it clears every wall.
+    Require(rcErodeWalkableArea(&context, config.walkableRadius, *objects.Compact), "eroding by the agent radius");
+    Require(rcBuildDistanceField(&context, *objects.Compact), "building the distance field");
+    Require(rcBuildRegions(&context, *objects.Compact, 0, config.minRegionArea, config.mergeRegionArea),
+            "building regions");
+}
+
+void BuildPolygons(rcContext& context, const rcConfig& config, RecastObjects& objects)
+{
+    objects.Contours = rcAllocContourSet();
+    Require(objects.Contours != nullptr, "allocating contours");
+    Require(rcBuildContours(&context, *objects.Compact, config.maxSimplificationError, config.maxEdgeLen,
+                            *objects.Contours),
+            "tracing contours");
+    if (objects.Contours->nconts == 0) {
+        throw std::runtime_error("navigation mesh: no walkable ground wide enough for the agent");
+    }
+    objects.Polygons = rcAllocPolyMesh();
+    Require(objects.Polygons != nullptr, "allocating polygons");
+    Require(rcBuildPolyMesh(&context, *objects.Contours, config.maxVertsPerPoly, *objects.Polygons),
+            "building polygons");
+    objects.Detail = rcAllocPolyMeshDetail();
+    Require(objects.Detail != nullptr, "allocating the detail mesh");
+    Require(rcBuildPolyMeshDetail(&context, *objects.Polygons, *objects.Compact, config.detailSampleDist,
+                                  config.detailSampleMaxError, *objects.Detail),
+            "building the detail mesh");
+    for (int i = 0; i < objects.Polygons->npolys; ++i) {
+        objects.Polygons->flags[i] = NavPolygonWalkable;
+    }
+}
+
+dtNavMeshCreateParams MakeDetourParams(const rcConfig& config, const RecastObjects& objects,
+                                       const NavMeshBuildSettings& settings)
+{
+    const rcPolyMesh& polygons = *objects.Polygons;
+    const rcPolyMeshDetail& detail = *objects.Detail;
+    dtNavMeshCreateParams params{};
+    params.verts = polygons.verts;
+    params.vertCount = polygons.nverts;
+    params.polys = polygons.polys;
+    params.polyAreas = polygons.areas;
+    params.polyFlags = polygons.flags;
+    params.polyCount = polygons.npolys;
+    params.nvp = polygons.nvp;
+    params.detailMeshes = detail.meshes;
+    params.detailVerts = detail.verts;
+    params.detailVertsCount = detail.nverts;
+    params.detailTris = detail.tris;
+    params.detailTriCount = detail.ntris;
+    params.walkableHeight = settings.AgentHeight;
+    params.walkableRadius = settings.AgentRadius;
+    params.walkableClimb = settings.AgentMaxClimb;
+    rcVcopy(params.bmin, polygons.bmin);
+    rcVcopy(params.bmax, polygons.bmax);
+    params.cs = config.cs;
+    params.ch = config.ch;
+    params.buildBvTree = true;
+    return params;
+}
+
+std::unique_ptr<NavMeshDetour> MakeDetour(const dtNavMeshCreateParams& params, const NavMeshBuildSettings& settings)
+{
+    unsigned char* data = nullptr;
+    int size = 0;
+    Require(dtCreateNavMeshData(const_cast<dtNavMeshCreateParams*>(&params), &data, &size), "creating mesh data");
+    auto detour = std::make_unique<NavMeshDetour>();
+    detour->Mesh = dtAllocNavMesh();
+    if (detour->Mesh == nullptr || dtStatusFailed(detour->Mesh->init(data, size, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        Fail("loading the mesh into Detour");
+    }
+    detour->Query = dtAllocNavMeshQuery();
+    Require(detour->Query != nullptr, "allocating the query");
+    Require(dtStatusSucceed(detour->Query->init(detour->Mesh, NavMeshDetour::MaxSearchNodes)),
+            "initialising the query");
+    detour->Filter.setIncludeFlags(NavPolygonWalkable);
+    detour->HalfExtents = ToDetour(settings.QueryHalfExtents);
+    return detour;
+}
+
+} // namespace
+
+void NavMeshBuilder::Validate(const NavMeshBuildSettings& settings)
+{
+    RequirePositive(settings.AgentRadius, "AgentRadius");
+    RequirePositive(settings.AgentHeight, "AgentHeight");
+    RequirePositive(settings.CellSize, "CellSize");
+    RequirePositive(settings.CellHeight, "CellHeight");
+    RequirePositive(settings.QueryHalfExtents.x, "QueryHalfExtents.x");
+    RequirePositive(settings.QueryHalfExtents.y, "QueryHalfExtents.y");
+    RequirePositive(settings.QueryHalfExtents.z, "QueryHalfExtents.z");
+    if (!(settings.AgentMaxClimb >= 0.0f) || !(settings.AgentMaxSlope > 0.0f && settings.AgentMaxSlope < 90.0f)) {
+        throw std::invalid_argument("navigation mesh: AgentMaxClimb must be at least 0 and AgentMaxSlope in (0, 90)");
+    }
+}
+
+std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshInput& input, const NavMeshBuildSettings& settings)
+{
+    Validate(settings);
+    if (!input.HasGround()) {
+        throw std::runtime_error("navigation mesh: the level has no walkable ground");
+    }
+    const TriangleSoup soup = CollectTriangles(input, settings);
+    if (!std::all_of(soup.Vertices.begin(), soup.Vertices.end(), [](float v) { return std::isfinite(v); })) {
+        throw std::invalid_argument("navigation mesh: the level has a corner that is not a finite number");
+    }
+    const rcConfig config = MakeConfig(settings, soup);
+    rcContext context(false);
+    RecastObjects objects;
+    Rasterize(context, config, soup, objects);
+    BuildRegions(context, config, objects);
+    BuildPolygons(context, config, objects);
+    auto detour = MakeDetour(MakeDetourParams(config, objects, settings), settings);
+    const Vector3 min = FromDetour(objects.Polygons->bmin);
+    const Vector3 max = FromDetour(objects.Polygons->bmax);
+    return std::unique_ptr<NavMesh>(new NavMesh(std::move(detour), settings, min, max));
+}
+
+} // namespace Engine
