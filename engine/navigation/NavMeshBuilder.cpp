@@ -8,6 +8,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -182,7 +183,6 @@ rcConfig MakeConfig(const NavMeshBuildSettings& settings, const TriangleSoup& so
     config.maxEdgeLen = static_cast<int>(12.0f / config.cs);
     config.maxSimplificationError = 1.3f;
     config.minRegionArea = static_cast<int>(settings.MinRegionArea / (config.cs * config.cs));
-    config.mergeRegionArea = static_cast<int>(20.0f / (config.cs * config.cs));
     config.maxVertsPerPoly = 6;
     config.detailSampleDist = 6.0f * config.cs;
     config.detailSampleMaxError = config.ch;
@@ -215,7 +215,69 @@ void Rasterize(rcContext& context, const rcConfig& config, const TriangleSoup& s
     rcFilterWalkableLowHeightSpans(&context, config.walkableHeight, *objects.Solid);
 }
 
-void BuildRegions(rcContext& context, const rcConfig& config, RecastObjects& objects)
+bool IsStep(float height, const NavMeshBuildSettings& settings)
+{
+    return height <= settings.AgentMaxClimb;
+}
+
+// Recast rasterizes surfaces, not solids: the floor inside a box taller than an
+// agent would stay walkable under its lid. So the volume of every blocker is
+// marked unwalkable too, from a climb below its bottom (so that it covers the
+// ground it stands on) up to its top. Blockers no higher than a step stay steps.
+void MarkBoxes(rcContext& context, const NavMeshInput& input, const NavMeshBuildSettings& settings,
+               rcCompactHeightfield& compact)
+{
+    for (const NavBox& box : input.BlockingBoxes) {
+        if (IsStep(2.0f * box.HalfExtents.y, settings)) {
+            continue;
+        }
+        std::array<float, 12> footprint{};
+        static constexpr int Corners[4] = {0, 1, 5, 4}; // around the bottom face
+        for (int i = 0; i < 4; ++i) {
+            const Vector3 corner = BoxCorner(box, Corners[i]);
+            footprint[3 * i] = corner.x;
+            footprint[3 * i + 1] = corner.y;
+            footprint[3 * i + 2] = corner.z;
+        }
+        const float bottom = box.Center.y - box.HalfExtents.y - settings.AgentMaxClimb;
+        rcMarkConvexPolyArea(&context, footprint.data(), 4, bottom, box.Center.y + box.HalfExtents.y, RC_NULL_AREA,
+                             compact);
+    }
+}
+
+void MarkCylinders(rcContext& context, const NavMeshInput& input, const NavMeshBuildSettings& settings,
+                   rcCompactHeightfield& compact)
+{
+    for (const NavCylinder& cylinder : input.BlockingCylinders) {
+        if (IsStep(cylinder.Height, settings)) {
+            continue;
+        }
+        const DetourPoint base{cylinder.Base.x, cylinder.Base.y - settings.AgentMaxClimb, cylinder.Base.z};
+        rcMarkCylinderArea(&context, base.data(), cylinder.Radius, cylinder.Height + settings.AgentMaxClimb,
+                           RC_NULL_AREA, compact);
+    }
+}
+
+// Triangles do not say which side is inside, so the ground under any blocking
+// triangle counts as inside: a closed shape blocks its whole footprint.
+void MarkTriangles(rcContext& context, const NavMeshInput& input, rcCompactHeightfield& compact)
+{
+    for (size_t i = 0; i + 2 < input.BlockingTriangles.size(); i += 3) {
+        std::array<float, 9> corners{};
+        float top = -std::numeric_limits<float>::max();
+        for (size_t k = 0; k < 3; ++k) {
+            const Vector3& corner = input.BlockingTriangles[i + k];
+            corners[3 * k] = corner.x;
+            corners[3 * k + 1] = corner.y;
+            corners[3 * k + 2] = corner.z;
+            top = std::max(top, corner.y);
+        }
+        rcMarkConvexPolyArea(&context, corners.data(), 3, compact.bmin[1], top, RC_NULL_AREA, compact);
+    }
+}
+
+void BuildRegions(rcContext& context, const rcConfig& config, const NavMeshInput& input,
+                  const NavMeshBuildSettings& settings, RecastObjects& objects)
 {
     objects.Compact = rcAllocCompactHeightfield();
     Require(objects.Compact != nullptr, "allocating the compact height field");
@@ -224,12 +286,16 @@ void BuildRegions(rcContext& context, const rcConfig& config, RecastObjects& obj
             "compacting the height field");
     rcFreeHeightField(objects.Solid);
     objects.Solid = nullptr;
+    MarkBoxes(context, input, settings, *objects.Compact);
+    MarkCylinders(context, input, settings, *objects.Compact);
+    MarkTriangles(context, input, *objects.Compact);
     // Shrinking the walkable area by the agent's radius lets paths run through the
     // mesh's middle: an agent centred anywhere on it clears every wall.
     Require(rcErodeWalkableArea(&context, config.walkableRadius, *objects.Compact), "eroding by the agent radius");
-    Require(rcBuildDistanceField(&context, *objects.Compact), "building the distance field");
-    Require(rcBuildRegions(&context, *objects.Compact, 0, config.minRegionArea, config.mergeRegionArea),
-            "building regions");
+    // Layer regions never hold holes. Watershed regions may ring an obstacle, and
+    // such a ring could lose its links to the ground around it (a walled shrine
+    // with a prop in its middle ended up an island).
+    Require(rcBuildLayerRegions(&context, *objects.Compact, 0, config.minRegionArea), "building regions");
 }
 
 void BuildPolygons(rcContext& context, const rcConfig& config, RecastObjects& objects)
@@ -335,7 +401,7 @@ std::unique_ptr<NavMesh> NavMeshBuilder::Build(const NavMeshInput& input, const 
     rcContext context(false);
     RecastObjects objects;
     Rasterize(context, config, soup, objects);
-    BuildRegions(context, config, objects);
+    BuildRegions(context, config, input, settings, objects);
     BuildPolygons(context, config, objects);
     auto detour = MakeDetour(MakeDetourParams(config, objects, settings), settings);
     const Vector3 min = FromDetour(objects.Polygons->bmin);

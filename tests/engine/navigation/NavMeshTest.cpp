@@ -173,6 +173,29 @@ TEST(NavMeshBuildTest, FailsClearlyWithoutWalkableGround)
     EXPECT_THROW(NavMesh::Build(wall), std::runtime_error);
 }
 
+TEST(NavMeshBuildTest, AWalledRoomWithAPropInItsMiddleStaysJoinedToTheGroundOutside)
+{
+    // A shrine of one of the arenas: walls round a 5 m room open at one corner,
+    // a crate in the middle, terrace walls and crates outside.
+    NavMeshInput input;
+    input.AddGroundRectangle(-22.0f, -22.0f, 22.0f, 22.0f);
+    const auto box = [&](float x, float z, float sizeX, float sizeZ, float height) {
+        input.BlockingBoxes.push_back({{x, height / 2, z}, {sizeX / 2, height / 2, sizeZ / 2}});
+    };
+    box(13.5f, 16.5f, 7, 1, 3.5f);
+    box(10.5f, 14.5f, 1, 3, 3.5f);
+    box(16.5f, 13.0f, 1, 6, 3.5f);
+    box(14.5f, 10.5f, 3, 1, 3.5f);
+    box(7.0f, 11.0f, 2, 4, 3.5f);
+    box(11.0f, 7.0f, 4, 2, 3.5f);
+    box(13.5f, 13.5f, 0.8f, 0.8f, 1);
+    box(8.5f, 9.5f, 0.8f, 0.8f, 1);
+    box(9.5f, 9.5f, 0.8f, 0.8f, 1);
+    const auto mesh = NavMesh::Build(input);
+    std::vector<Vector3> corners;
+    EXPECT_EQ(mesh->FindPath({13.0f, 0, 14.0f}, {5.0f, 0, 0.0f}, corners), NavPathStatus::Complete);
+}
+
 // A blocker standing at the origin of an 8 by 8 m yard: whether a point beside it
 // (just outside the shape) can still be stood on, and whether the shape's middle can.
 struct BlockerCase {
@@ -217,6 +240,31 @@ INSTANTIATE_TEST_SUITE_P(
                                       in.BlockingBoxes.push_back({{0, 1, 0}, {0.5f, 1, 2.0f}, 90.0f});
                                   },
                                   {0, 0, 1.3f},
+                                  false},
+                      // Wider than an agent and taller than one: its floor must not stay walkable under its lid.
+                      BlockerCase{"TallWideBox",
+                                  [](NavMeshInput& in) {
+                                      in.BlockingBoxes.push_back({{0, 2, 0}, {1.5f, 2, 1.5f}});
+                                  },
+                                  {2.3f, 0, 0},
+                                  false},
+                      BlockerCase{"ClosedTriangleSoup",
+                                  [](NavMeshInput& in) {
+                                      // A 3 m cube given by its faces.
+                                      const NavBox cube{{0, 1.5f, 0}, {1.5f, 1.5f, 1.5f}};
+                                      const auto corner = [&](int i) {
+                                          return cube.Center + Vector3{(i & 1) ? 1.5f : -1.5f, (i & 2) ? 1.5f : -1.5f,
+                                                                       (i & 4) ? 1.5f : -1.5f};
+                                      };
+                                      const int faces[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                                               {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+                                      for (const auto& f : faces) {
+                                          in.BlockingTriangles.insert(in.BlockingTriangles.end(),
+                                                                      {corner(f[0]), corner(f[1]), corner(f[2]),
+                                                                       corner(f[0]), corner(f[2]), corner(f[3])});
+                                      }
+                                  },
+                                  {2.3f, 0, 0},
                                   false},
                       BlockerCase{"Cylinder",
                                   [](NavMeshInput& in) {
