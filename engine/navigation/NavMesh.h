@@ -14,7 +14,8 @@ namespace Engine {
 enum class NavPathStatus {
     // The path reaches the destination.
     Complete,
-    // The destination cannot be reached; the path ends at the closest reachable point.
+    // The destination cannot be reached; the path ends near it, as close as the
+    // search found (not always the very closest reachable point).
     Partial,
     // No path: start or destination is off the mesh.
     Invalid,

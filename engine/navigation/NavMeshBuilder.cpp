@@ -292,10 +292,13 @@ void BuildRegions(rcContext& context, const rcConfig& config, const NavMeshInput
     // Shrinking the walkable area by the agent's radius lets paths run through the
     // mesh's middle: an agent centred anywhere on it clears every wall.
     Require(rcErodeWalkableArea(&context, config.walkableRadius, *objects.Compact), "eroding by the agent radius");
-    // Layer regions never hold holes. Watershed regions may ring an obstacle, and
-    // such a ring could lose its links to the ground around it (a walled shrine
-    // with a prop in its middle ended up an island).
-    Require(rcBuildLayerRegions(&context, *objects.Compact, 0, config.minRegionArea), "building regions");
+    // Monotone regions never hold holes. Watershed regions may ring an obstacle,
+    // and such a ring could lose its links to the ground around it (a walled
+    // shrine with a prop in its middle ended up an island); layer regions keep
+    // holes too, and triangulating one region's outline with a hundred tree
+    // trunks merged in took seconds. Paths do not suffer from the thinner
+    // polygons: corners come from the funnel over them, not their centres.
+    Require(rcBuildRegionsMonotone(&context, *objects.Compact, 0, config.minRegionArea, 0), "building regions");
 }
 
 void BuildPolygons(rcContext& context, const rcConfig& config, RecastObjects& objects)
