@@ -130,15 +130,24 @@ void SamplePosition(benchmark::State& state)
 }
 BENCHMARK(SamplePosition);
 
+// One agent on its own copy of an arena's mesh.
+struct Agent {
+    explicit Agent(const Arena& arena) : Follower(Registry), Points(arena.Layout.SpawnPoints)
+    {
+        Follower.SetMesh(Registry.Add(Engine::NavMesh::Build(Engine::ArenaGeometry::NavigationInput(arena.Layout))));
+    }
+
+    Engine::NavMeshRegistry Registry;
+    Engine::NavPathFollower Follower;
+    const std::vector<Engine::Vector3>& Points;
+};
+
 // A bot chasing a moving enemy: a new destination, so a new plan, every frame.
 void FollowerChase(benchmark::State& state)
 {
-    const Arena& arena = LoadArena("BR_Tropical");
-    Engine::NavMeshRegistry registry;
-    auto mesh = Engine::NavMesh::Build(Engine::ArenaGeometry::NavigationInput(arena.Layout));
-    Engine::NavPathFollower follower(registry);
-    follower.SetMesh(registry.Add(std::move(mesh)));
-    const auto& points = arena.Layout.SpawnPoints;
+    Agent agent(LoadArena("BR_Tropical"));
+    Engine::NavPathFollower& follower = agent.Follower;
+    const auto& points = agent.Points;
     follower.SetPosition(points[0]);
     float wobble = 0.0f;
     const long before = allocations.load();
@@ -154,12 +163,9 @@ BENCHMARK(FollowerChase);
 // A bot walking a fixed path: its position moves a frame's worth each step.
 void FollowerWalk(benchmark::State& state)
 {
-    const Arena& arena = LoadArena("BR_Tropical");
-    Engine::NavMeshRegistry registry;
-    auto mesh = Engine::NavMesh::Build(Engine::ArenaGeometry::NavigationInput(arena.Layout));
-    Engine::NavPathFollower follower(registry);
-    follower.SetMesh(registry.Add(std::move(mesh)));
-    const auto& points = arena.Layout.SpawnPoints;
+    Agent agent(LoadArena("BR_Tropical"));
+    Engine::NavPathFollower& follower = agent.Follower;
+    const auto& points = agent.Points;
     Engine::Vector3 body = points[0];
     follower.SetPosition(body);
     follower.SetDestination(points[5]);
@@ -182,7 +188,9 @@ BENCHMARK(FollowerWalk);
 
 } // namespace
 
-void* operator new(size_t size)
+// Out of line, all three: inlined into a caller, GCC sees the malloc() behind a
+// new-expression and takes the matching delete for a mismatched pair.
+[[gnu::noinline]] void* operator new(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* pointer = std::malloc(size == 0 ? 1 : size)) {
@@ -191,12 +199,12 @@ void* operator new(size_t size)
     throw std::bad_alloc();
 }
 
-void operator delete(void* pointer) noexcept
+[[gnu::noinline]] void operator delete(void* pointer) noexcept
 {
     std::free(pointer);
 }
 
-void operator delete(void* pointer, size_t) noexcept
+[[gnu::noinline]] void operator delete(void* pointer, size_t) noexcept
 {
     std::free(pointer);
 }
