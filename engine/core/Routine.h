@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <type_traits>
 #include <utility>
 
 namespace Engine {
@@ -99,8 +100,14 @@ struct WaitPhysicsStep {
 
 // Resumes in the first later frame (after the per-frame steps) at which the
 // predicate holds. The predicate lives in the routine's frame while it waits.
+//
+// g++ 12 destroys the temporaries of a co_await expression twice, so whatever
+// a co_await names in place must be trivially destructible: capture `this`,
+// pointers and plain values, never a shared_ptr, std::function or string.
 template <class Predicate>
 struct WaitUntil {
+    static_assert(std::is_trivially_destructible_v<Predicate>,
+                  "a WaitUntil predicate may capture only pointers and plain values");
     Predicate Condition;
     explicit WaitUntil(Predicate condition) : Condition(std::move(condition)) {}
     bool await_ready() const noexcept { return false; }
