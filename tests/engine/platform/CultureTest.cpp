@@ -1,6 +1,9 @@
 #include "engine/platform/Culture.h"
 #include "engine/platform/Services.h"
+#include "engine/platform/StoredDate.h"
 #include "engine/platform/TestServices.h"
+
+#include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -147,4 +150,34 @@ TEST_F(CultureTest, TestServicesStartInEnUsAndCanSwitch)
     EXPECT_EQ(Engine::Services::CurrentCulture().Name(), "en-US");
     services.SetCulture("de-DE");
     EXPECT_EQ(Engine::Services::CurrentCulture().FormatDateTime(afternoon), "23.12.2026 17:16:40");
+}
+
+TEST_F(CultureTest, StoredDatesRoundTripAndAreSaved)
+{
+    Engine::StoredDate::WriteDateTime("FirstLaunch", afternoon);
+    EXPECT_EQ(services.Store().GetString("FirstLaunch"), "12/23/2026 5:16:40 PM");
+    EXPECT_TRUE(services.Store().IsSaved());
+    EXPECT_EQ(Engine::StoredDate::ReadDateTime("FirstLaunch"), afternoon);
+    Engine::StoredDate::WriteShortDate("RTD", afternoon);
+    EXPECT_EQ(services.Store().GetString("RTD"), "12/23/2026");
+    EXPECT_EQ(Engine::StoredDate::ReadShortDate("RTD"), afternoon.Date());
+}
+
+TEST_F(CultureTest, AStoredDateOfAnotherCultureReadsAsAbsentWithAWarning)
+{
+    Engine::StoredDate::WriteDateTime("FirstLaunch", afternoon);
+    services.SetCulture("de-DE");
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::StoredDate::ReadDateTime("FirstLaunch"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "\"FirstLaunch\" = \"12/23/2026 5:16:40 PM\""));
+    EXPECT_EQ(services.Store().GetString("FirstLaunch"), "12/23/2026 5:16:40 PM");
+}
+
+TEST_F(CultureTest, AbsentOrEmptyStoredDatesAreQuietlyAbsent)
+{
+    Engine::LogCapture log;
+    services.Store().SetString("QuestTime", "");
+    EXPECT_FALSE(Engine::StoredDate::ReadDateTime("QuestTime"));
+    EXPECT_FALSE(Engine::StoredDate::ReadShortDate("RTD"));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
 }

@@ -234,3 +234,10 @@ TEST(DataFolderTest, IsCreatedWhenAFileIsAskedFor)
     std::ofstream(temporary.Path() / "file") << "x";
     EXPECT_THROW(Engine::DataFolder(temporary.Path() / "file" / "sub").File("a"), FileError);
 }
+
+TEST_F(FilesTest, XmlWithAByteOrderMarkReads)
+{
+    pugi::xml_document document;
+    XmlFile::Parse("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><Leaderboard/>", "bom.xml", document);
+    EXPECT_TRUE(document.child("Leaderboard"));
+}
