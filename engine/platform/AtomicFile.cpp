@@ -114,7 +114,7 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     if (error) {
         throw FileError(path, "could not create its folder: " + error.message());
     }
-    std::string temporary = (folder / ("." + path.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temporary = (folder / Format(".{}.tmp-XXXXXX", path.filename().string())).string();
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
         throw FileError(path, SystemReason("creating a temporary file"));

@@ -23,7 +23,7 @@ struct Culture::Definition {
 // The first culture of each language stands for that language's unknown regions.
 std::span<const Culture::Definition> Culture::Definitions()
 {
-    static const std::array<Definition, 8> definitions{{
+    static const std::array<Definition, 8> Table{{
         {"en-US", "M/d/yyyy", "h:mm:ss tt", "AM", "PM", '.'},
         {"en-GB", "dd/MM/yyyy", "HH:mm:ss", "am", "pm", '.'},
         {"de-DE", "dd.MM.yyyy", "HH:mm:ss", "", "", ','},
@@ -33,7 +33,7 @@ std::span<const Culture::Definition> Culture::Definitions()
         {"ru-RU", "dd.MM.yyyy", "H:mm:ss", "", "", ','},
         {"ja-JP", "yyyy/MM/dd", "H:mm:ss", "午前", "午後", '.'},
     }};
-    return definitions;
+    return Table;
 }
 
 namespace {

@@ -144,71 +144,66 @@ std::string DateTimePattern::Format(const DateTime& value) const
     return out;
 }
 
-bool DateTimePattern::ParseToken(const Token& token, Reader& reader, DateTimeFields& fields, int& hour12,
-                                 int& half) const
+bool DateTimePattern::ParseLiteral(const Token& token, Reader& reader)
 {
-    if (token.Letter == 0) {
-        if (token.Literal == " ") {
-            return reader.SkipBlanks();
-        }
-        if (!reader.Rest().starts_with(token.Literal)) {
-            return false;
-        }
-        reader.Skip(token.Literal.size());
-        return true;
+    if (token.Literal == " ") {
+        return reader.SkipBlanks();
     }
-    if (token.Letter == 't') {
-        for (int i = 0; i < 2; ++i) {
-            const std::string& designator = i == 0 ? amDesignator : pmDesignator;
-            const std::string_view expected =
-                token.Count == 1 ? std::string_view(designator).substr(0, 1) : std::string_view(designator);
-            if (!expected.empty() && EqualsIgnoringCase(reader.Rest().substr(0, expected.size()), expected)) {
-                reader.Skip(expected.size());
-                half = i;
-                return true;
-            }
-        }
+    if (!reader.Rest().starts_with(token.Literal)) {
         return false;
     }
+    reader.Skip(token.Literal.size());
+    return true;
+}
+
+bool DateTimePattern::ParseDesignator(const Token& token, Reader& reader, ParseState& state) const
+{
+    for (int half = 0; half < 2; ++half) {
+        const std::string_view designator = half == 0 ? amDesignator : pmDesignator;
+        const std::string_view expected = token.Count == 1 ? designator.substr(0, 1) : designator;
+        if (!expected.empty() && EqualsIgnoringCase(reader.Rest().substr(0, expected.size()), expected)) {
+            reader.Skip(expected.size());
+            state.Half = half;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool DateTimePattern::ParseNumber(const Token& token, Reader& reader, ParseState& state)
+{
     const bool fullYear = token.Letter == 'y' && token.Count > 2;
     const std::optional<int> number = fullYear ? reader.Number(4, 4) : reader.Number(1, 2);
     if (!number) {
         return false;
     }
-    switch (token.Letter) {
-    case 'd':
-        fields.Day = *number;
-        break;
-    case 'M':
-        fields.Month = *number;
-        break;
-    case 'y':
-        fields.Year = fullYear ? *number : 2000 + *number;
-        break;
-    case 'h':
-        hour12 = *number;
-        break;
-    case 'H':
-        fields.Hour = *number;
-        break;
-    case 'm':
-        fields.Minute = *number;
-        break;
-    default:
-        fields.Second = *number;
-    }
+    DateTimeFields& fields = state.Fields;
+    int* const field = token.Letter == 'd'   ? &fields.Day
+                       : token.Letter == 'M' ? &fields.Month
+                       : token.Letter == 'y' ? &fields.Year
+                       : token.Letter == 'h' ? &state.Hour12
+                       : token.Letter == 'H' ? &fields.Hour
+                       : token.Letter == 'm' ? &fields.Minute
+                                             : &fields.Second;
+    *field = token.Letter == 'y' && !fullYear ? 2000 + *number : *number;
     return true;
+}
+
+bool DateTimePattern::ParseToken(const Token& token, Reader& reader, ParseState& state) const
+{
+    if (token.Letter == 0) {
+        return ParseLiteral(token, reader);
+    }
+    return token.Letter == 't' ? ParseDesignator(token, reader, state) : ParseNumber(token, reader, state);
 }
 
 std::optional<DateTimeFields> DateTimePattern::Parse(std::string_view text) const
 {
     Reader reader(text);
     reader.SkipBlanks();
-    DateTimeFields fields;
-    int hour12 = -1;
-    int half = -1;
+    ParseState state;
     for (const Token& token : tokens) {
-        if (!ParseToken(token, reader, fields, hour12, half)) {
+        if (!ParseToken(token, reader, state)) {
             return std::nullopt;
         }
     }
@@ -216,11 +211,12 @@ std::optional<DateTimeFields> DateTimePattern::Parse(std::string_view text) cons
     if (!reader.AtEnd()) {
         return std::nullopt;
     }
-    if (hour12 != -1) {
-        if (hour12 < 1 || hour12 > 12) {
+    DateTimeFields& fields = state.Fields;
+    if (state.Hour12 != -1) {
+        if (state.Hour12 < 1 || state.Hour12 > 12) {
             return std::nullopt;
         }
-        fields.Hour = hour12 % 12 + (half == 1 ? 12 : 0);
+        fields.Hour = state.Hour12 % 12 + (state.Half == 1 ? 12 : 0);
     }
     if (!DateTime::TryFromParts(fields.Year, fields.Month, fields.Day, fields.Hour, fields.Minute, fields.Second, 0)) {
         return std::nullopt;

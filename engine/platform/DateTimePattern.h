@@ -41,10 +41,19 @@ private:
         std::string Literal;
     };
     class Reader;
+    // What parsing has read so far; a 12-hour reading waits for its designator.
+    struct ParseState {
+        DateTimeFields Fields;
+        int Hour12 = -1;
+        int Half = -1;
+    };
 
     static std::vector<Token> Tokenize(std::string_view pattern);
     void FormatToken(const Token& token, const DateTime& value, std::string& out) const;
-    bool ParseToken(const Token& token, Reader& reader, DateTimeFields& fields, int& hour12, int& half) const;
+    bool ParseToken(const Token& token, Reader& reader, ParseState& state) const;
+    bool ParseDesignator(const Token& token, Reader& reader, ParseState& state) const;
+    static bool ParseLiteral(const Token& token, Reader& reader);
+    static bool ParseNumber(const Token& token, Reader& reader, ParseState& state);
 
     std::string pattern;
     std::vector<Token> tokens;

@@ -96,7 +96,8 @@ std::string XmlDateTime::Format(const DateTime& value)
     if (value.FractionTicks() != 0) {
         std::string fraction = Engine::Format("{:07}", value.FractionTicks());
         fraction.erase(fraction.find_last_not_of('0') + 1);
-        text += "." + fraction;
+        text += '.';
+        text += fraction;
     }
     const int offset = value.OffsetMinutes();
     text += Engine::Format("{}{:02}:{:02}", offset < 0 ? '-' : '+', std::abs(offset) / 60, std::abs(offset) % 60);
