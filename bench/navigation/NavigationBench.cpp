@@ -1,39 +1,23 @@
 // Navigation costs: building each arena's mesh (done once at load), and the
-// queries bots make every frame. Allocation counts cover operator new and
-// Detour's own allocator; the queries are meant to make none.
+// queries bots make every frame, which are meant to allocate nothing.
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/arena/ArenaGeometry.h"
 #include "engine/arena/ArenaParser.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshRegistry.h"
 #include "engine/navigation/NavPathFollower.h"
 
-#include <DetourAlloc.h>
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
-#include <new>
 #include <random>
 #include <string>
 
 namespace {
-
-std::atomic<long> allocations{0};
-
-void* CountedDetourAlloc(size_t size, dtAllocHint)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-
-void DetourFree(void* pointer)
-{
-    std::free(pointer);
-}
 
 const char* const Arenas[] = {"DM_Canyon", "DM_Farm", "DM_Maya", "DM_Tropical", "BR_Tropical"};
 
@@ -60,10 +44,12 @@ const Arena& LoadArena(const std::string& name)
     return found->second;
 }
 
-void ReportAllocations(benchmark::State& state, long before)
+void ReportAllocations(benchmark::State& state, const Bench::AllocationScope& scope)
 {
-    state.counters["allocs/op"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    if (Bench::AllocationCounter::Active()) {
+        state.counters["allocs/iter"] =
+            benchmark::Counter(static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
+    }
 }
 
 void BuildMesh(benchmark::State& state)
@@ -98,14 +84,14 @@ void FindPath(benchmark::State& state)
     std::vector<Engine::Vector3> corners;
     corners.reserve(Engine::NavMesh::MaxCorners);
     size_t pair = 0;
-    const long before = allocations.load();
+    const Bench::AllocationScope allocations;
     for (auto _ : state) {
         const size_t from = pair % points.size();
         const size_t to = (pair / points.size() + from + 1) % points.size();
         benchmark::DoNotOptimize(arena.Mesh->FindPath(points[from], points[to], corners));
         ++pair;
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     state.SetLabel(Arenas[state.range(0)]);
     state.SetItemsProcessed(state.iterations());
 }
@@ -121,11 +107,11 @@ void SamplePosition(benchmark::State& state)
         point = {coordinate(random), 0.0f, coordinate(random)};
     }
     size_t i = 0;
-    const long before = allocations.load();
+    const Bench::AllocationScope allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(arena.Mesh->SamplePosition(points[i++ % points.size()], 2.0f));
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(SamplePosition);
@@ -150,12 +136,12 @@ void FollowerChase(benchmark::State& state)
     const auto& points = agent.Points;
     follower.SetPosition(points[0]);
     float wobble = 0.0f;
-    const long before = allocations.load();
+    const Bench::AllocationScope allocations;
     for (auto _ : state) {
         wobble = wobble > 1.0f ? 0.0f : wobble + 0.05f;
         benchmark::DoNotOptimize(follower.SetDestination(points[5] + Engine::Vector3{wobble, 0.0f, 0.0f}));
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FollowerChase);
@@ -169,7 +155,7 @@ void FollowerWalk(benchmark::State& state)
     Engine::Vector3 body = points[0];
     follower.SetPosition(body);
     follower.SetDestination(points[5]);
-    const long before = allocations.load();
+    const Bench::AllocationScope allocations;
     for (auto _ : state) {
         const auto corners = follower.PathCorners();
         if (corners.size() < 2 || follower.RemainingDistance() < 0.1f) {
@@ -181,39 +167,9 @@ void FollowerWalk(benchmark::State& state)
         body = Engine::Vector3::MoveTowards(body, {corners[1].x, body.y, corners[1].z}, 0.08f);
         follower.SetPosition(body);
     }
-    ReportAllocations(state, before);
+    ReportAllocations(state, allocations);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(FollowerWalk);
 
 } // namespace
-
-// Out of line, all three: inlined into a caller, GCC sees the malloc() behind a
-// new-expression and takes the matching delete for a mismatched pair.
-[[gnu::noinline]] void* operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pointer = std::malloc(size == 0 ? 1 : size)) {
-        return pointer;
-    }
-    throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* pointer) noexcept
-{
-    std::free(pointer);
-}
-
-[[gnu::noinline]] void operator delete(void* pointer, size_t) noexcept
-{
-    std::free(pointer);
-}
-
-int main(int argc, char** argv)
-{
-    dtAllocSetCustom(CountedDetourAlloc, DetourFree);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
