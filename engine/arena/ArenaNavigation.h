@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/navigation/NavMeshInput.h"
+#include "engine/navigation/SceneNavigation.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+class Runtime;
+class Scene;
+
+// Scenes stand on the arena of their own name: the mesh of "DM_Canyon" comes
+// from arenas/DM_Canyon.arena below the data folder.
+class ArenaNavigation {
+public:
+    // None when the scene has no arena file (the menu); a faulty file throws
+    // ArenaFormatError naming the file, the line and the reason.
+    static std::optional<NavMeshInput> InputFor(const Scene& scene);
+    static std::filesystem::path ArenaFile(const std::string& sceneName);
+    // Builds each loaded scene's mesh from its arena for as long as the result lives.
+    static std::unique_ptr<SceneNavigation> Install(Runtime& runtime);
+};
+
+} // namespace Engine
