@@ -1,6 +1,7 @@
 #include "engine/arena/ArenaGeometry.h"
 #include "engine/arena/ArenaParser.h"
 #include "engine/navigation/NavMesh.h"
+#include "tests/engine/navigation/NavTestLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,8 @@
 
 namespace Engine {
 namespace {
+
+using Testing::HorizontalDistance;
 
 struct ShippedArena {
     const char* Name;
@@ -29,11 +32,6 @@ struct LoadedArena {
     ArenaLayout Layout;
     std::unique_ptr<NavMesh> Mesh;
 };
-
-float HorizontalDistance(Vector3 a, Vector3 b)
-{
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 float DistanceToBox(Vector3 p, const ArenaBox& box)
 {

@@ -9,12 +9,8 @@
 namespace Engine {
 namespace {
 
+using Testing::HorizontalDistance;
 using Testing::NavTestLevel;
-
-float HorizontalDistance(Vector3 a, Vector3 b)
-{
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 // Scenes named "Yard" stand on the test yard; every other scene has no level.
 class NavMeshAgentTest : public ::Testing::RuntimeFixture {

@@ -10,6 +10,7 @@
 namespace Engine {
 namespace {
 
+using Testing::HorizontalDistance;
 using Testing::NavTestLevel;
 
 class NavMeshTest : public ::testing::Test {
@@ -26,11 +27,6 @@ protected:
 };
 
 NavMesh* NavMeshTest::mesh = nullptr;
-
-float HorizontalDistance(Vector3 a, Vector3 b)
-{
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 TEST_F(NavMeshTest, BuildsPolygonsOverTheYard)
 {

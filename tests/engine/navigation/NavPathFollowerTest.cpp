@@ -9,12 +9,8 @@
 namespace Engine {
 namespace {
 
+using Testing::HorizontalDistance;
 using Testing::NavTestLevel;
-
-float HorizontalDistance(Vector3 a, Vector3 b)
-{
-    return std::hypot(a.x - b.x, a.z - b.z);
-}
 
 class NavPathFollowerTest : public ::testing::Test {
 protected:

@@ -2,9 +2,16 @@
 
 #include "engine/navigation/NavMesh.h"
 
+#include <cmath>
 #include <memory>
 
 namespace Engine::Testing {
+
+// Distance in the ground plane: the mesh floats a little above the ground.
+inline float HorizontalDistance(Vector3 a, Vector3 b)
+{
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 // A 20 by 20 m yard, x and z in [-10, 10]: a wall 0.5 m thick along x = 0 from
 // z = -10 up to z = 6 (a 4 m gap at the far end), and a walled pen around
