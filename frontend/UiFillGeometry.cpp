@@ -76,26 +76,28 @@ int RadialFill(const ScreenRect& rect, const Vector2& uv0, const Vector2& uv1, c
     // Clockwise on a y-up screen runs toward smaller angles.
     const float direction = fill.Clockwise ? -1.0f : 1.0f;
     const float start = OriginAngle(fill.Origin);
-    std::array<float, 4> cornerOffsets{};
-    int corners = 0;
+    // Offsets along the sweep of the corners it passes; the rest stay past its end.
+    std::array<float, 4> cornerOffsets;
+    cornerOffsets.fill(TwoPi);
     const float halfWidth = rect.Width * 0.5f;
     const float halfHeight = rect.Height * 0.5f;
-    for (const Vector2 corner : {Vector2{halfWidth, halfHeight}, Vector2{-halfWidth, halfHeight},
-                                 Vector2{-halfWidth, -halfHeight}, Vector2{halfWidth, -halfHeight}}) {
-        const float offset = WrapAngle((std::atan2(corner.y, corner.x) - start) * direction);
-        if (offset > 0.0f && offset < sweep) {
-            cornerOffsets[static_cast<size_t>(corners++)] = offset;
-        }
+    size_t corner = 0;
+    for (const Vector2 point : {Vector2{halfWidth, halfHeight}, Vector2{-halfWidth, halfHeight},
+                                Vector2{-halfWidth, -halfHeight}, Vector2{halfWidth, -halfHeight}}) {
+        const float offset = WrapAngle((std::atan2(point.y, point.x) - start) * direction);
+        cornerOffsets[corner++] = offset > 0.0f && offset < sweep ? offset : TwoPi;
     }
-    std::sort(cornerOffsets.begin(), cornerOffsets.begin() + corners);
+    std::sort(cornerOffsets.begin(), cornerOffsets.end());
     int count = 0;
     const auto add = [&](const Vector2& position) {
         fan[static_cast<size_t>(count++)] = {position, UvAt(rect, uv0, uv1, position)};
     };
     add(rect.Center());
     add(EdgePoint(rect, start));
-    for (int i = 0; i < corners; ++i) {
-        add(EdgePoint(rect, start + direction * cornerOffsets[static_cast<size_t>(i)]));
+    for (const float offset : cornerOffsets) {
+        if (offset < sweep) {
+            add(EdgePoint(rect, start + direction * offset));
+        }
     }
     add(EdgePoint(rect, start + direction * sweep));
     return count;

@@ -13,6 +13,8 @@ namespace {
 
 // Latin with its accents, Cyrillic, general punctuation and the numero sign.
 constexpr ImWchar TextRanges[] = {0x0020, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F, 0x2116, 0x2116, 0};
+// Titles and big numbers need only Latin-1; it keeps the largest size small.
+constexpr ImWchar TitleRanges[] = {0x0020, 0x00FF, 0};
 // Font Awesome 4.7's private-use block.
 constexpr ImWchar IconRanges[] = {0xF000, 0xF2E0, 0};
 
@@ -27,7 +29,7 @@ ImFont* AddFont(const std::string& path, float size, const ImWchar* ranges, bool
         return atlas.AddFontDefault(&config);
     }
     ImFontConfig config;
-    config.OversampleH = 1; // the atlas stays a quarter of the default size; the sizes are baked instead
+    config.OversampleH = 1; // sizes are baked instead, which keeps the atlas small
     config.OversampleV = 1;
     return atlas.AddFontFromFileTTF(path.c_str(), size, &config, ranges);
 }
@@ -48,9 +50,13 @@ ImFont* Pick(const std::array<ImFont*, N>& fonts, const std::array<float, N>& si
 bool UiFonts::Load(const FontFiles& files)
 {
     bool allFound = true;
-    for (size_t i = 0; i < TextSizes.size(); ++i) {
-        regular[i] = AddFont(files.Regular, TextSizes[i], TextRanges, allFound);
-        bold[i] = AddFont(files.Bold, TextSizes[i], TextRanges, allFound);
+    // OpenGL ES 3 takes any texture height, so the atlas is no taller than its glyphs.
+    ImGui::GetIO().Fonts->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    for (size_t i = 0; i < RegularSizes.size(); ++i) {
+        regular[i] = AddFont(files.Regular, RegularSizes[i], TextRanges, allFound);
+    }
+    for (size_t i = 0; i < BoldSizes.size(); ++i) {
+        bold[i] = AddFont(files.Bold, BoldSizes[i], BoldSizes[i] > 40.0f ? TitleRanges : TextRanges, allFound);
     }
     for (size_t i = 0; i < IconSizes.size(); ++i) {
         icons[i] = AddFont(files.Icons, IconSizes[i], IconRanges, allFound);
@@ -65,7 +71,7 @@ bool UiFonts::Load(const FontFiles& files)
 
 ImFont* UiFonts::Text(float size, bool isBold) const
 {
-    return Pick(isBold ? bold : regular, TextSizes, size);
+    return isBold ? Pick(bold, BoldSizes, size) : Pick(regular, RegularSizes, size);
 }
 
 ImFont* UiFonts::Icons(float size) const

@@ -14,9 +14,9 @@ struct FontFiles {
 };
 
 // The overlay's fonts in the current ImGui context's atlas: DejaVu Sans
-// regular and bold, and the Font Awesome icons, each baked at a few sizes.
-// A text is drawn from the smallest baked size at least as large as it asks
-// (scaled down), so it stays sharp without an atlas per size.
+// regular and bold, and the Font Awesome icons, baked at a few sizes. A text
+// is drawn from the smallest baked size at least as large as it asks (scaled
+// down), or the largest one scaled up.
 class UiFonts {
 public:
     // A missing file is logged and replaced by ImGui's built-in font, so text
@@ -27,11 +27,14 @@ public:
     ImFont* Icons(float size) const;
 
 private:
-    static constexpr std::array<float, 3> TextSizes{18.0f, 36.0f, 72.0f};
-    static constexpr std::array<float, 2> IconSizes{36.0f, 72.0f};
+    // Large type is for titles and numbers, which are bold; icons scale well
+    // from one size. This keeps the atlas within 2048 x 2048.
+    static constexpr std::array<float, 2> RegularSizes{18.0f, 36.0f};
+    static constexpr std::array<float, 3> BoldSizes{18.0f, 36.0f, 72.0f};
+    static constexpr std::array<float, 1> IconSizes{48.0f};
 
-    std::array<ImFont*, TextSizes.size()> regular{};
-    std::array<ImFont*, TextSizes.size()> bold{};
+    std::array<ImFont*, RegularSizes.size()> regular{};
+    std::array<ImFont*, BoldSizes.size()> bold{};
     std::array<ImFont*, IconSizes.size()> icons{};
 };
 
