@@ -54,14 +54,14 @@ bool MeshPass::Init()
     lightColorUniform = program.Uniform("uLightColor");
     ambientUniform = program.Uniform("uAmbient");
     glGenBuffers(1, &instanceBuffer);
-    for (int mesh = 0; mesh < Engine::PrimitiveMeshCount; ++mesh) {
-        UploadMesh(static_cast<Engine::PrimitiveMesh>(mesh));
+    for (int mesh = 0; mesh < Engine::PrimitiveShapeCount; ++mesh) {
+        UploadMesh(static_cast<Engine::PrimitiveShape>(mesh));
     }
     glBindVertexArray(0);
     return true;
 }
 
-void MeshPass::UploadMesh(Engine::PrimitiveMesh kind)
+void MeshPass::UploadMesh(Engine::PrimitiveShape kind)
 {
     const MeshGeometry geometry = BuildPrimitiveGeometry(kind);
     GpuMesh& mesh = meshes[static_cast<size_t>(kind)];
@@ -119,7 +119,7 @@ void MeshPass::Prepare(const Engine::RenderFrame& frame)
         opaqueFirst[kind] = static_cast<int>(staging.size());
         for (const Engine::MeshDraw& draw : frame.Meshes) {
             const float alpha = draw.Tint.a * draw.Transparency;
-            if (static_cast<size_t>(draw.Mesh) == kind && alpha >= OpaqueAlpha) {
+            if (static_cast<size_t>(draw.Shape) == kind && alpha >= OpaqueAlpha) {
                 staging.push_back(MakeInstance(draw, 1.0f));
             }
         }
@@ -139,7 +139,7 @@ void MeshPass::Prepare(const Engine::RenderFrame& frame)
     for (const SortKey& key : transparent) {
         const Engine::MeshDraw& draw = frame.Meshes[key.Draw];
         staging.push_back(MakeInstance(draw, draw.Tint.a * draw.Transparency));
-        transparentMeshes.push_back(draw.Mesh);
+        transparentMeshes.push_back(draw.Shape);
     }
     if (staging.empty()) {
         return;
@@ -163,7 +163,7 @@ void MeshPass::Use(const Engine::Matrix4x4& viewProjection, const Engine::Render
     glUniform3f(ambientUniform, lighting.Ambient.r, lighting.Ambient.g, lighting.Ambient.b);
 }
 
-void MeshPass::DrawRun(Engine::PrimitiveMesh kind, int firstInstance, int count) const
+void MeshPass::DrawRun(Engine::PrimitiveShape kind, int firstInstance, int count) const
 {
     const GpuMesh& mesh = meshes[static_cast<size_t>(kind)];
     glBindVertexArray(mesh.VertexArray);
@@ -192,7 +192,7 @@ void MeshPass::DrawOpaque(const Engine::Matrix4x4& viewProjection, const Engine:
     Use(viewProjection, lighting);
     for (size_t kind = 0; kind < meshes.size(); ++kind) {
         if (opaqueCount[kind] > 0) {
-            DrawRun(static_cast<Engine::PrimitiveMesh>(kind), opaqueFirst[kind], opaqueCount[kind]);
+            DrawRun(static_cast<Engine::PrimitiveShape>(kind), opaqueFirst[kind], opaqueCount[kind]);
         }
     }
 }

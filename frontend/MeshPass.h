@@ -44,9 +44,9 @@ private:
         std::uint32_t Draw;
     };
 
-    void UploadMesh(Engine::PrimitiveMesh mesh);
+    void UploadMesh(Engine::PrimitiveShape mesh);
     void Use(const Engine::Matrix4x4& viewProjection, const Engine::RenderLighting& lighting) const;
-    void DrawRun(Engine::PrimitiveMesh mesh, int firstInstance, int count) const;
+    void DrawRun(Engine::PrimitiveShape mesh, int firstInstance, int count) const;
     static Instance MakeInstance(const Engine::MeshDraw& draw, float alpha);
 
     GlProgram program;
@@ -54,15 +54,15 @@ private:
     int toLightUniform = -1;
     int lightColorUniform = -1;
     int ambientUniform = -1;
-    std::array<GpuMesh, Engine::PrimitiveMeshCount> meshes{};
+    std::array<GpuMesh, Engine::PrimitiveShapeCount> meshes{};
     unsigned int instanceBuffer = 0;
     size_t instanceCapacity = 0;
 
     std::vector<Instance> staging;
     std::vector<SortKey> transparent;
-    std::vector<Engine::PrimitiveMesh> transparentMeshes;
-    std::array<int, Engine::PrimitiveMeshCount> opaqueFirst{};
-    std::array<int, Engine::PrimitiveMeshCount> opaqueCount{};
+    std::vector<Engine::PrimitiveShape> transparentMeshes;
+    std::array<int, Engine::PrimitiveShapeCount> opaqueFirst{};
+    std::array<int, Engine::PrimitiveShapeCount> opaqueCount{};
     int opaqueTotal = 0;
 };
 

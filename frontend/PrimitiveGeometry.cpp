@@ -149,27 +149,27 @@ std::vector<Ring> CylinderProfile()
 
 } // namespace
 
-MeshGeometry BuildPrimitiveGeometry(Engine::PrimitiveMesh mesh)
+MeshGeometry BuildPrimitiveGeometry(Engine::PrimitiveShape mesh)
 {
     MeshGeometry geometry;
     GeometryWriter writer(geometry);
     switch (mesh) {
-    case Engine::PrimitiveMesh::Box:
+    case Engine::PrimitiveShape::Box:
         BuildBox(writer);
         break;
-    case Engine::PrimitiveMesh::Sphere:
+    case Engine::PrimitiveShape::Sphere:
         writer.Revolve(SphereProfile());
         break;
-    case Engine::PrimitiveMesh::Capsule:
+    case Engine::PrimitiveShape::Capsule:
         writer.Revolve(CapsuleProfile());
         break;
-    case Engine::PrimitiveMesh::Cylinder:
+    case Engine::PrimitiveShape::Cylinder:
         writer.Revolve(CylinderProfile());
         break;
-    case Engine::PrimitiveMesh::Plane:
+    case Engine::PrimitiveShape::Plane:
         writer.Quad({Vector3{-5, 0, -5}, Vector3{5, 0, -5}, Vector3{5, 0, 5}, Vector3{-5, 0, 5}}, Vector3::Up());
         break;
-    case Engine::PrimitiveMesh::Quad:
+    case Engine::PrimitiveShape::Quad:
         writer.Quad(
             {Vector3{-0.5f, -0.5f, 0}, Vector3{0.5f, -0.5f, 0}, Vector3{0.5f, 0.5f, 0}, Vector3{-0.5f, 0.5f, 0}},
             Vector3::Back());

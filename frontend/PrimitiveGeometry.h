@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Vector3.h"
-#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/PrimitiveShape.h"
 
 #include <cstdint>
 #include <vector>
@@ -20,6 +20,6 @@ struct MeshGeometry {
 };
 
 // The vertices of a built-in mesh, made on the CPU once and uploaded once.
-MeshGeometry BuildPrimitiveGeometry(Engine::PrimitiveMesh mesh);
+MeshGeometry BuildPrimitiveGeometry(Engine::PrimitiveShape mesh);
 
 } // namespace Frontend

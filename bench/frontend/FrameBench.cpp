@@ -61,12 +61,12 @@ constexpr int Height = 720;
 
 void AddScene(RenderFrame& frame, int tick)
 {
-    const PrimitiveMesh kinds[] = {PrimitiveMesh::Box, PrimitiveMesh::Sphere, PrimitiveMesh::Capsule,
-                                   PrimitiveMesh::Cylinder};
+    const PrimitiveShape kinds[] = {PrimitiveShape::Box, PrimitiveShape::Sphere, PrimitiveShape::Capsule,
+                                    PrimitiveShape::Cylinder};
     frame.Camera.Position = {0.0f, 16.0f, -12.0f};
     frame.Camera.Rotation = Quaternion::Euler(55.0f, 0.0f, 0.0f);
     frame.Meshes.push_back(
-        {PrimitiveMesh::Plane, Matrix4x4::TRS({}, Quaternion::Identity(), {4, 1, 4}), Color(0.4f, 0.6f, 0.3f)});
+        {PrimitiveShape::Plane, Matrix4x4::TRS({}, Quaternion::Identity(), {4, 1, 4}), Color(0.4f, 0.6f, 0.3f)});
     for (int i = 0; i < 99; ++i) {
         const Vector3 position{static_cast<float>(i % 10) * 2.5f - 11.0f, 1.0f,
                                static_cast<float>(i / 10) * 2.5f - 8.0f};

@@ -4,7 +4,8 @@
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/PrimitiveMesh.h"
+#include "engine/render/DecalShape.h"
+#include "engine/render/PrimitiveShape.h"
 #include "engine/render/TextureId.h"
 #include "engine/render/UiDrawList.h"
 
@@ -39,20 +40,11 @@ struct RenderLighting {
 };
 
 struct MeshDraw {
-    PrimitiveMesh Mesh = PrimitiveMesh::Box;
+    PrimitiveShape Shape = PrimitiveShape::Box;
     Matrix4x4 World;
     Color Tint = Color::White();
     // The material's "_Transparency": 1 is opaque, 0 invisible.
     float Transparency = 1.0f;
-};
-
-enum class DecalShape : std::uint8_t {
-    Square, // the whole rectangle
-    Disc,   // a filled ellipse inside the rectangle
-    Ring,   // the ellipse's rim, `Thickness` of its radius wide
-    Line,   // a bar along the rectangle's width with rounded ends
-    Cone,   // a fan opening from the middle of the bottom edge to the top edge
-    Texture // the texture alone
 };
 
 // A projector that paints on the ground: it sits at Position and looks along

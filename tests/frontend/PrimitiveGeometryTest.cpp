@@ -6,11 +6,11 @@
 
 namespace {
 
-using Engine::PrimitiveMesh;
+using Engine::PrimitiveShape;
 using Engine::Vector3;
 
 struct MeshCase {
-    PrimitiveMesh Mesh;
+    PrimitiveShape Mesh;
     const char* Name;
     Vector3 Extent; // half size on each axis
     bool Closed;
@@ -58,12 +58,12 @@ TEST_P(PrimitiveGeometryTest, HasDocumentedExtentsAndOutwardTriangles)
 
 INSTANTIATE_TEST_SUITE_P(
     Primitives, PrimitiveGeometryTest,
-    ::testing::Values(MeshCase{PrimitiveMesh::Box, "box", {0.5f, 0.5f, 0.5f}, true, {}},
-                      MeshCase{PrimitiveMesh::Sphere, "sphere", {0.5f, 0.5f, 0.5f}, true, {}},
-                      MeshCase{PrimitiveMesh::Capsule, "capsule", {0.5f, 1.0f, 0.5f}, true, {}},
-                      MeshCase{PrimitiveMesh::Cylinder, "cylinder", {0.5f, 1.0f, 0.5f}, true, {}},
-                      MeshCase{PrimitiveMesh::Plane, "plane", {5.0f, 0.0f, 5.0f}, false, Vector3::Up()},
-                      MeshCase{PrimitiveMesh::Quad, "quad", {0.5f, 0.5f, 0.0f}, false, Vector3::Back()}),
+    ::testing::Values(MeshCase{PrimitiveShape::Box, "box", {0.5f, 0.5f, 0.5f}, true, {}},
+                      MeshCase{PrimitiveShape::Sphere, "sphere", {0.5f, 0.5f, 0.5f}, true, {}},
+                      MeshCase{PrimitiveShape::Capsule, "capsule", {0.5f, 1.0f, 0.5f}, true, {}},
+                      MeshCase{PrimitiveShape::Cylinder, "cylinder", {0.5f, 1.0f, 0.5f}, true, {}},
+                      MeshCase{PrimitiveShape::Plane, "plane", {5.0f, 0.0f, 5.0f}, false, Vector3::Up()},
+                      MeshCase{PrimitiveShape::Quad, "quad", {0.5f, 0.5f, 0.0f}, false, Vector3::Back()}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

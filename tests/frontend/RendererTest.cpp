@@ -61,7 +61,7 @@ protected:
         return {static_cast<int>((ndc.x * 0.5f + 0.5f) * Width), static_cast<int>((0.5f - ndc.y * 0.5f) * Height)};
     }
 
-    void AddMesh(Engine::PrimitiveMesh mesh, const Vector3& position, const Vector3& scale, const Color& tint,
+    void AddMesh(Engine::PrimitiveShape mesh, const Vector3& position, const Vector3& scale, const Color& tint,
                  float transparency = 1.0f)
     {
         frame.Meshes.push_back({mesh, Matrix4x4::TRS(position, Quaternion::Identity(), scale), tint, transparency});
@@ -85,7 +85,7 @@ protected:
 
 TEST_F(RendererTest, ARedCubeShowsRedWhereItStandsOverTheClearColour)
 {
-    AddMesh(Engine::PrimitiveMesh::Box, Vector3::Zero(), {2, 2, 2}, Color::Red());
+    AddMesh(Engine::PrimitiveShape::Box, Vector3::Zero(), {2, 2, 2}, Color::Red());
     const Frontend::Image image = Draw();
     ASSERT_EQ(image.Width, Width);
 
@@ -109,7 +109,7 @@ TEST_F(RendererTest, ARedCubeShowsRedWhereItStandsOverTheClearColour)
 
 TEST_F(RendererTest, TheLitTopOfTheCubeIsBrighterThanItsShadedSide)
 {
-    AddMesh(Engine::PrimitiveMesh::Box, Vector3::Zero(), {2, 2, 2}, Color::White());
+    AddMesh(Engine::PrimitiveShape::Box, Vector3::Zero(), {2, 2, 2}, Color::White());
     frame.Lighting.Direction = Vector3::Down();
     const Frontend::Image image = Draw();
     const Pixel top = Project({0.0f, 1.0f, 0.3f});
@@ -119,7 +119,7 @@ TEST_F(RendererTest, TheLitTopOfTheCubeIsBrighterThanItsShadedSide)
 
 TEST_F(RendererTest, OverlayTextAndShapesChangeThePixelsTheyCover)
 {
-    AddMesh(Engine::PrimitiveMesh::Box, Vector3::Zero(), {2, 2, 2}, Color::Red());
+    AddMesh(Engine::PrimitiveShape::Box, Vector3::Zero(), {2, 2, 2}, Color::Red());
     const Frontend::Image plain = Draw();
     // The box sits at the bottom-left corner of a y-up screen: the picture's bottom rows.
     frame.Ui.AddText({10, 10, 200, 40}, "Kills 12",
@@ -149,7 +149,7 @@ TEST_F(RendererTest, ClipRectanglesHideWhatIsOutsideThem)
 
 TEST_F(RendererTest, DecalsPaintTheGroundButNotWhereTheyAreCutOut)
 {
-    AddMesh(Engine::PrimitiveMesh::Plane, Vector3::Zero(), {1, 1, 1}, Color(0.5f, 0.5f, 0.5f));
+    AddMesh(Engine::PrimitiveShape::Plane, Vector3::Zero(), {1, 1, 1}, Color(0.5f, 0.5f, 0.5f));
     const Frontend::Image ground = Draw();
     Engine::DecalDraw ring;
     ring.Position = {0.0f, 6.24f, 0.0f};
@@ -170,10 +170,10 @@ TEST_F(RendererTest, DecalsPaintTheGroundButNotWhereTheyAreCutOut)
 
 TEST_F(RendererTest, SeeThroughMeshesBlendWithWhatIsBehindAndInvisibleOnesVanish)
 {
-    AddMesh(Engine::PrimitiveMesh::Box, Vector3::Zero(), {2, 2, 2}, Color::Red());
+    AddMesh(Engine::PrimitiveShape::Box, Vector3::Zero(), {2, 2, 2}, Color::Red());
     // Between the camera and the red box; listed first so sorting has to reorder nothing but blending shows.
-    AddMesh(Engine::PrimitiveMesh::Box, {0.0f, 1.5f, -1.5f}, {1, 1, 1}, Color::Blue(), 0.5f);
-    AddMesh(Engine::PrimitiveMesh::Sphere, {-2.5f, 0.0f, 0.0f}, {1, 1, 1}, Color::Green(), 0.0f);
+    AddMesh(Engine::PrimitiveShape::Box, {0.0f, 1.5f, -1.5f}, {1, 1, 1}, Color::Blue(), 0.5f);
+    AddMesh(Engine::PrimitiveShape::Sphere, {-2.5f, 0.0f, 0.0f}, {1, 1, 1}, Color::Green(), 0.0f);
     const Frontend::Image image = Draw();
     EXPECT_EQ(renderer->Stats().OpaqueMeshes, 1);
     EXPECT_EQ(renderer->Stats().TransparentMeshes, 1);
@@ -202,7 +202,7 @@ TEST_F(RendererTest, LineStripsAndParticlesAreDrawn)
 
 TEST_F(RendererTest, AScreenshotSavesAsAPngWithTheSamePixels)
 {
-    AddMesh(Engine::PrimitiveMesh::Capsule, Vector3::Zero(), {1, 1, 1}, Color(0.2f, 0.8f, 0.3f));
+    AddMesh(Engine::PrimitiveShape::Capsule, Vector3::Zero(), {1, 1, 1}, Color(0.2f, 0.8f, 0.3f));
     const Frontend::Image image = Draw();
     const std::string path = (std::filesystem::temp_directory_path() / "thicket_renderer_test.png").string();
     std::string error;
