@@ -2,6 +2,14 @@
 // aim and trajectory lines, 200 particles and a HUD of about 100 overlay
 // commands. "allocs/frame" counts operator new and ImGui's allocations in the
 // steady state (the GL driver's own memory is not seen).
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Decal.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleEffect.h"
+#include "engine/render/RenderFrameBuilder.h"
 #include "frontend/Renderer.h"
 #include "frontend/UiFonts.h"
 #include "frontend/UiPainter.h"
@@ -158,11 +166,54 @@ void BM_BuildFrame(benchmark::State& state)
 }
 BENCHMARK(BM_BuildFrame);
 
+void AddSceneObjects(Runtime& runtime)
+{
+    runtime.CreateObject("Camera").AddComponent<Camera>();
+    runtime.CreateObject("Sun").AddComponent<Light>();
+    for (int i = 0; i < 100; ++i) {
+        SceneObject& object = runtime.CreateObject("Prop");
+        object.GetTransform().SetPosition({static_cast<float>(i % 10), 0.0f, static_cast<float>(i / 10)});
+        object.AddComponent<MeshRenderer>().Shape = i % 2 == 0 ? PrimitiveShape::Box : PrimitiveShape::Capsule;
+    }
+    for (int i = 0; i < 20; ++i) {
+        runtime.CreateObject("Marker").AddComponent<Decal>();
+    }
+    for (int i = 0; i < 3; ++i) {
+        runtime.CreateObject("Trajectory").AddComponent<LineRenderer>().SetPositionCount(40);
+    }
+    for (int i = 0; i < 5; ++i) {
+        ParticleEffect& sparks = runtime.CreateObject("Sparks").AddComponent<ParticleEffect>();
+        sparks.Stop(false, true);
+        sparks.Burst = 40;
+        sparks.Play();
+    }
+}
+
+// The walk from live scenes to a frame: 100 mesh renderers, 20 decals, 3
+// lines of 40 points, 5 effects of 40 particles, a camera and a light.
+void BM_WalkScene(benchmark::State& state)
+{
+    Runtime runtime;
+    AddSceneObjects(runtime);
+    RenderFrame frame;
+    RenderFrameBuilder::Build(runtime, frame);
+    const long before = allocations.load();
+    for (auto _ : state) {
+        RenderFrameBuilder::Build(runtime, frame);
+        benchmark::DoNotOptimize(frame.Meshes.data());
+    }
+    ReportAllocations(state, before);
+    state.counters["meshes"] = static_cast<double>(frame.Meshes.size());
+    state.counters["particles"] = static_cast<double>(frame.Particles.size());
+}
+BENCHMARK(BM_WalkScene);
+
 // The overlay alone, into ImGui's draw lists, without a GL context.
 void BM_PaintHud(benchmark::State& state)
 {
     ImGui::SetAllocatorFunctions(CountedImGuiAlloc, CountedImGuiFree);
     ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
     Frontend::UiFonts fonts;
     fonts.Load();
     unsigned char* pixels = nullptr;
