@@ -1,5 +1,10 @@
 #include "frontend/Renderer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderFrameBuilder.h"
 #include "frontend/Window.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +247,30 @@ TEST_F(RendererTest, ASizeOfZeroDrawsNothingAndDoesNotFail)
 {
     renderer->Render(frame, 0, 0);
     EXPECT_TRUE(renderer->ReadPixels(0, 0).Pixels.empty());
+}
+
+TEST_F(RendererTest, AScenesComponentsAreWalkedAndDrawn)
+{
+    Engine::Runtime runtime;
+    Engine::SceneObject& rig = runtime.CreateObject("Camera");
+    rig.GetTransform().SetPosition(frame.Camera.Position);
+    rig.GetTransform().SetRotation(frame.Camera.Rotation);
+    rig.AddComponent<Engine::Camera>().ClearColor = {0.1f, 0.1f, 0.1f, 1.0f};
+    runtime.CreateObject("Sun").AddComponent<Engine::Light>();
+    Engine::MeshRenderer& crate = runtime.CreateObject("Crate").AddComponent<Engine::MeshRenderer>();
+    crate.Size = {2, 2, 2};
+    crate.Material.Color = Color::Red();
+    Engine::MeshRenderer& hidden = runtime.CreateObject("Hidden").AddComponent<Engine::MeshRenderer>();
+    hidden.GetTransform().SetPosition({-3.0f, 0.0f, 0.0f});
+    hidden.Material.Color = Color::Green();
+    hidden.SetEnabled(false);
+    Engine::RenderFrameBuilder::Build(runtime, frame);
+    const Frontend::Image image = Draw();
+    const Pixel center = Project(Vector3::Zero());
+    EXPECT_GT(image.ColorAt(center.X, center.Y).r, 0.3f); // the top, in ambient light only
+    EXPECT_LT(image.ColorAt(center.X, center.Y).g, 0.1f);
+    const Pixel left = Project({-3.0f, 0.0f, 0.0f});
+    EXPECT_LT(image.ColorAt(left.X, left.Y).g, 0.15f);
 }
 
 TEST(Window, WithoutADisplayOpeningFailsWithAMessage)
