@@ -10,10 +10,10 @@
 namespace Engine {
 
 // A renderer's surface: a colour and named float properties such as "_Transparency"
-// (0 opaque .. 1 invisible), which the game fades characters with.
+// (1 opaque .. 0 invisible), which the game fades characters with.
 struct Material {
     Engine::Color Color = Engine::Color::White();
-    float Transparency = 0.0f;
+    float Transparency = 1.0f;
     float Emission = 0.0f;
 
     void SetFloat(std::string_view name, float value);

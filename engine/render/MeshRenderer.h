@@ -1,32 +1,15 @@
 #pragma once
 
-#include "engine/core/ComponentOf.h"
-#include "engine/core/EnumNames.h"
 #include "engine/render/Material.h"
-
-#include <array>
-#include <string>
+#include "engine/render/PrimitiveShape.h"
+#include "engine/render/RenderComponent.h"
 
 namespace Engine {
-
-enum class PrimitiveShape { Box, Sphere, Capsule, Cylinder, Plane, Quad };
-
-template <>
-struct EnumNames<PrimitiveShape> {
-    static constexpr std::array<std::pair<PrimitiveShape, std::string_view>, 6> Entries{{
-        {PrimitiveShape::Box, "Box"},
-        {PrimitiveShape::Sphere, "Sphere"},
-        {PrimitiveShape::Capsule, "Capsule"},
-        {PrimitiveShape::Cylinder, "Cylinder"},
-        {PrimitiveShape::Plane, "Plane"},
-        {PrimitiveShape::Quad, "Quad"},
-    }};
-};
 
 // Draws a primitive shape (unit size: a 1 m box, a 1 m-diameter sphere, a 2 m
 // capsule) scaled by Size, offset by Centre, in its object's transform. A
 // disabled renderer, or one on an inactive object, is not drawn.
-class MeshRenderer : public ComponentOf<MeshRenderer> {
+class MeshRenderer : public RenderComponent<MeshRenderer> {
 public:
     PrimitiveShape Shape = PrimitiveShape::Box;
     Vector3 Centre;
