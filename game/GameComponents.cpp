@@ -4,6 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
+#include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
 #include "game/shell/LoadingPanel.h"
@@ -45,6 +46,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::Window>("Window");
     registry.Register<Characters::Character>("Character");
     registry.Register<Weapons::Weapon>("Weapon");
+    Profile::RegisterProfileComponents(registry);
 }
 
 } // namespace Development

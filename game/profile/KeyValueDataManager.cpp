@@ -1,8 +1,8 @@
 #include "game/profile/KeyValueDataManager.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/Services.h"
 #include "game/characters/Character.h"
+#include "game/profile/StoredValues.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/weapons/Weapon.h"
@@ -32,12 +32,9 @@ T* SingleNamed(const std::vector<Engine::Ref<T>>& templates, const std::string& 
 
 void StoreName(std::string_view key, Engine::Component* selected)
 {
-    if (selected == nullptr) {
-        return;
+    if (selected != nullptr) {
+        StoredValues::WriteString(key, selected->GetSceneObject()->GetName());
     }
-    Engine::IKeyValueStore& store = Engine::Services::Store();
-    store.SetString(key, selected->GetSceneObject()->GetName());
-    store.Save();
 }
 
 } // namespace
@@ -56,7 +53,7 @@ KeyValueDataManager::~KeyValueDataManager()
 
 Characters::Character* KeyValueDataManager::LoadSelectedCharacter() const
 {
-    const std::string name = Engine::Services::Store().GetString(SelectedCharacter, "Character Bob");
+    const std::string name = StoredValues::ReadString(SelectedCharacter, "Character Bob");
     const GameManager* game = GameManager::Instance();
     return game == nullptr ? nullptr : SingleNamed(game->Characters, name);
 }
@@ -68,7 +65,7 @@ void KeyValueDataManager::SaveSelectedCharacter(Characters::Character* character
 
 Weapons::Weapon* KeyValueDataManager::LoadSelectedWeapon() const
 {
-    const std::string name = Engine::Services::Store().GetString(SelectedWeapon, "");
+    const std::string name = StoredValues::ReadString(SelectedWeapon, "");
     const GameManager* game = GameManager::Instance();
     return game == nullptr ? nullptr : SingleNamed(game->Weapons, name);
 }

@@ -1,0 +1,15 @@
+#include "game/profile/ProfileComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/profile/PlayerProfile.h"
+#include "game/profile/Settings.h"
+
+namespace Development::Profile {
+
+void RegisterProfileComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<PlayerProfile>("PlayerProfile");
+    registry.Register<Settings>("Settings");
+}
+
+} // namespace Development::Profile

@@ -1,0 +1,31 @@
+#include "game/profile/StoredValues.h"
+
+#include "engine/platform/Services.h"
+
+namespace Development::Profile {
+
+int StoredValues::ReadInt(std::string_view key, int defaultValue)
+{
+    return Engine::Services::Store().GetInt(key, defaultValue);
+}
+
+std::string StoredValues::ReadString(std::string_view key, std::string_view defaultValue)
+{
+    return Engine::Services::Store().GetString(key, defaultValue);
+}
+
+void StoredValues::WriteInt(std::string_view key, int value)
+{
+    Engine::IKeyValueStore& store = Engine::Services::Store();
+    store.SetInt(key, value);
+    store.Save();
+}
+
+void StoredValues::WriteString(std::string_view key, std::string_view value)
+{
+    Engine::IKeyValueStore& store = Engine::Services::Store();
+    store.SetString(key, value);
+    store.Save();
+}
+
+} // namespace Development::Profile
