@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/physics/ShapeDesc.h"
+
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
+
+#include <memory>
+
+namespace Engine::PhysicsInternal {
+
+struct BuiltShape {
+    std::unique_ptr<btCollisionShape> Shape;
+    std::unique_ptr<btStridingMeshInterface> MeshInterface; // Bullet's view of the mesh, for meshes
+};
+
+// Makes the Bullet shape for a description. Bad sizes (negative, not finite,
+// a mesh with no usable triangle) are logged and replaced by small valid ones.
+BuiltShape BuildShape(const ShapeDesc& desc);
+
+// The description with every size made usable; logs what it had to change.
+ShapeDesc SanitizeShape(const ShapeDesc& desc);
+
+} // namespace Engine::PhysicsInternal
