@@ -4,6 +4,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <BulletCollision/NarrowPhaseCollision/btManifoldPoint.h>
 
@@ -46,9 +47,14 @@ const ColliderRecord* WrapperCollider(const btCollisionObjectWrapper* wrapper)
     return collider;
 }
 
+// Bullet puts the mesh second in a convex-mesh manifold; its triangles come
+// as temporary triangle shapes.
 bool CombineMaterials(btManifoldPoint& point, const btCollisionObjectWrapper* wrapper0, int, int,
-                      const btCollisionObjectWrapper* wrapper1, int, int)
+                      const btCollisionObjectWrapper* wrapper1, int partId1, int index1)
 {
+    if (wrapper1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+        btAdjustInternalEdgeContacts(point, wrapper1, wrapper0, partId1, index1);
+    }
     const ColliderRecord* a = WrapperCollider(wrapper0);
     const ColliderRecord* b = WrapperCollider(wrapper1);
     if (a != nullptr && b != nullptr) {

@@ -89,6 +89,7 @@ void ContactTracker::Gather(btCollisionDispatcher& dispatcher, const ServerDynam
         for (int p = 0; p < manifold->getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold->getContactPoint(p);
             candidate.Separation = std::min(candidate.Separation, point.getDistance());
+            candidate.Pushed = candidate.Pushed || point.getAppliedImpulse() > 0.0f;
             AddPoint(candidate.Contact, point, flip);
         }
         candidates.push_back(candidate);
@@ -107,6 +108,7 @@ void ContactTracker::SortAndMerge()
             (out - 1)->Contact.B == it->Contact.B) {
             Candidate& merged = *(out - 1);
             merged.Separation = std::min(merged.Separation, it->Separation);
+            merged.Pushed = merged.Pushed || it->Pushed;
             for (int p = 0; p < it->Contact.PointCount && merged.Contact.PointCount < ContactEvent::MaxPoints; ++p) {
                 merged.Contact.Points[merged.Contact.PointCount++] = it->Contact.Points[p];
             }
@@ -133,7 +135,7 @@ void ContactTracker::Compare(std::vector<ContactEvent>& contacts, std::vector<Tr
         const bool wasTouching = was < touching.size() && touching[was].A == a && touching[was].B == b;
         if (wasTouching) {
             next.push_back(touching[was++]);
-        } else if (candidate.Separation <= TouchSeparation) {
+        } else if (candidate.Separation <= TouchSeparation || candidate.Pushed) {
             Begin(candidate, contacts, triggers);
             next.push_back(ToPair(candidate));
         }

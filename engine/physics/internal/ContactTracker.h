@@ -14,9 +14,11 @@ struct ColliderRecord;
 // Compares this step's touching collider pairs with the last step's.
 //
 // A pair starts touching when its manifold holds a point at zero or negative
-// separation, and keeps touching while Bullet keeps any point for it (points
-// live until the shapes part by the contact threshold). That hysteresis keeps a
-// resting ball from flickering in and out of contact.
+// separation, or one the solver pushed on (a body stopped at a surface by the
+// continuous sweep may rest a hair short of it and still bounce). It keeps
+// touching while Bullet keeps any point for it (points live until the shapes
+// part by the contact threshold): that hysteresis keeps a resting ball from
+// flickering in and out of contact.
 class ContactTracker {
 public:
     // Appends, sorted by collider handles, the contacts that began and the
@@ -35,6 +37,7 @@ private:
         bool ATrigger = false;
         bool BTrigger = false;
         float Separation = 0.0f;
+        bool Pushed = false;
     };
     struct TouchingPair {
         ColliderId A;

@@ -7,6 +7,7 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletCollision/CollisionShapes/btStridingMeshInterface.h>
+#include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <memory>
@@ -34,6 +35,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btStridingMeshInterface> meshInterface;
     std::shared_ptr<const TriangleMesh> meshData;
+    std::unique_ptr<btTriangleInfoMap> meshEdges;
     // Its own Bullet object when static or a trigger riding a body; a solid
     // collider of a body is part of the body's object instead.
     std::unique_ptr<btCollisionObject> object;

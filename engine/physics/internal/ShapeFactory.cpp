@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/internal/BulletMath.h"
 
+#include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
@@ -62,7 +63,10 @@ BuiltShape MakeMesh(const std::shared_ptr<const TriangleMesh>& mesh)
     auto interface = std::make_unique<btTriangleIndexVertexArray>();
     interface->addIndexedMesh(part, PHY_INTEGER);
     BuiltShape built;
-    built.Shape = std::make_unique<btBvhTriangleMeshShape>(interface.get(), true);
+    auto shape = std::make_unique<btBvhTriangleMeshShape>(interface.get(), true);
+    built.EdgeInfo = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(shape.get(), built.EdgeInfo.get());
+    built.Shape = std::move(shape);
     built.MeshInterface = std::move(interface);
     return built;
 }

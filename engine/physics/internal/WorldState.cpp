@@ -78,6 +78,7 @@ void WorldState::BuildShapeOf(ColliderRecord& collider, const ShapeDesc& shape)
     built.Shape->setUserPointer(&collider);
     collider.shape = std::move(built.Shape);
     collider.meshInterface = std::move(built.MeshInterface);
+    collider.meshEdges = std::move(built.EdgeInfo);
     collider.meshData = collider.desc.Shape.Mesh;
 }
 
@@ -276,6 +277,7 @@ void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
     // The old shape stays alive until nothing in Bullet points at it.
     std::unique_ptr<btCollisionShape> oldShape = std::move(collider.shape);
     std::unique_ptr<btStridingMeshInterface> oldMesh = std::move(collider.meshInterface);
+    std::unique_ptr<btTriangleInfoMap> oldEdges = std::move(collider.meshEdges);
     BuildShapeOf(collider, shape);
     if (collider.object != nullptr) {
         bullet.ReplaceShape(*collider.object, collider.shape.get());

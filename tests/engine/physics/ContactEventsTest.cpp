@@ -97,6 +97,34 @@ TEST_F(PhysicsContacts, EveryBounceBeginsAgain)
     EXPECT_GE(world.server.GetContactEvents().size(), 3u);
 }
 
+// A fast ball stopped at a wall by the continuous sweep may rest a hair short
+// of it when it bounces; the bounce must still count as a contact.
+TEST(PhysicsRicochets, EveryBounceBetweenTwoWallsReportsAContact)
+{
+    for (int run = 0; run < 20; ++run) {
+        PhysicsTestWorld world;
+        world.StaticBox({10.0f, 1.0f, 0.0f}, {0.2f, 4.0f, 4.0f});
+        world.StaticBox({-10.0f, 1.0f, 0.0f}, {0.2f, 4.0f, 4.0f});
+        const auto ball = world.DynamicSphere({0.026f * static_cast<float>(run), 1.0f, 0.0f}, 0.15f, BouncyMaterial(),
+                                              0, CollisionDetectionMode::ContinuousDynamic);
+        world.server.SetUseGravity(ball.Body, false);
+        world.server.SetVelocity(ball.Body, {30.0f + 1.5f * static_cast<float>(run), 0.0f, 0.0f});
+        int bounces = 0;
+        int contacts = 0;
+        float previous = 1.0f;
+        for (int step = 0; step < 300; ++step) {
+            world.Steps(1);
+            const float vx = world.server.GetVelocity(ball.Body).x;
+            bounces += (vx > 0.0f) != (previous > 0.0f) ? 1 : 0;
+            previous = vx;
+            contacts += static_cast<int>(world.server.GetContactEvents().size());
+            world.server.ClearEvents();
+        }
+        EXPECT_GE(bounces, 9) << "run " << run;
+        EXPECT_EQ(contacts, bounces) << "run " << run;
+    }
+}
+
 TEST_F(PhysicsContacts, EventsAreSortedByColliderHandles)
 {
     world.Ground();
@@ -109,6 +137,26 @@ TEST_F(PhysicsContacts, EventsAreSortedByColliderHandles)
     EXPECT_TRUE(std::is_sorted(contacts.begin(), contacts.end(), [](const ContactEvent& a, const ContactEvent& b) {
         return a.A != b.A ? a.A < b.A : a.B < b.B;
     }));
+}
+
+TEST_F(PhysicsContacts, BallBouncesTrueOffTheSharedEdgeOfAMeshWall)
+{
+    // A 4 m square facing -x at x = 10, split along a diagonal the ball
+    // overlaps as it sinks in: the edge must not tilt the bounce.
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->Vertices = {{10.0f, -1.0f, -2.0f}, {10.0f, 3.0f, -2.0f}, {10.0f, -1.0f, 2.0f}, {10.0f, 3.0f, 2.0f}};
+    mesh->Indices = {0, 2, 1, 1, 2, 3};
+    ColliderDesc desc;
+    desc.Shape = ShapeDesc::FromMesh(mesh);
+    world.server.CreateCollider(desc);
+    const auto ball = world.DynamicSphere({0.0f, 1.0f, 0.12f}, 0.25f, BouncyMaterial());
+    world.server.SetUseGravity(ball.Body, false);
+    world.server.SetVelocity(ball.Body, {13.0f, 0.0f, 0.0f});
+    world.Steps(80);
+    const Vector3 velocity = world.server.GetVelocity(ball.Body);
+    EXPECT_NEAR(velocity.x, -13.0f, 0.2f);
+    EXPECT_NEAR(velocity.y, 0.0f, 0.05f);
+    EXPECT_NEAR(velocity.z, 0.0f, 0.05f);
 }
 
 TEST_F(PhysicsContacts, StaticAndKinematicNeverReportContacts)
