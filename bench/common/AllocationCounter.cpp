@@ -21,6 +21,12 @@ std::atomic<uint64_t> frees{0};
 std::atomic<uint64_t> bytes{0};
 std::atomic<uint64_t> bulletAllocations{0};
 
+} // namespace
+
+#if THICKET_ALLOCATION_HOOKS
+
+namespace {
+
 void CountAllocation(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
@@ -35,8 +41,6 @@ void CountFree(const void* pointer)
 }
 
 } // namespace
-
-#if THICKET_ALLOCATION_HOOKS
 
 // glibc's own entry points: the replacements below count, then forward here.
 extern "C" {
