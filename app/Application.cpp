@@ -1,0 +1,132 @@
+#include "app/AppOptions.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneFiles.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/data/DataRoot.h"
+#include "engine/platform/PlatformServices.h"
+#include "engine/platform/Services.h"
+#include "game/GameComponents.h"
+#include "game/shell/EventManager.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/SceneLoader.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace App {
+
+namespace {
+
+using Development::Events::EventManager;
+
+std::atomic<bool> interrupted{false};
+
+void OnInterrupt(int)
+{
+    interrupted = true;
+}
+
+constexpr float HeadlessFrameDelta = 1.0f / 30.0f;
+
+std::optional<Development::RoomMode> ModeOf(const std::optional<std::string>& name)
+{
+    if (!name) {
+        return std::nullopt;
+    }
+    return *name == "battle-royale" ? Development::RoomMode::BattleRoyale : Development::RoomMode::Deathmatch;
+}
+
+void InstallServices(const AppOptions& options)
+{
+    Engine::PlatformOptions platform;
+    platform.DataFolder = options.DataDir;
+    platform.RemoteConfigFile = options.RemoteConfig;
+    platform.ProbeNetwork = !options.Offline;
+    Engine::InstallPlatformServices(platform);
+}
+
+void LoadData(Engine::Runtime& runtime, Engine::SceneFiles& scenes)
+{
+    Development::RegisterGameComponents(runtime.Registry());
+    runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
+    scenes.Install();
+}
+
+// Once the menu is ready, starts a match of the mode the command line asked for.
+void StartMatchWhenMenuIsReady(Development::RoomMode mode)
+{
+    auto started = std::make_shared<bool>(false);
+    EventManager::OnSceneLoaded.Add([mode, started](const std::string& scene) {
+        Development::SceneLoader* loader = Development::SceneLoader::Instance();
+        Development::GameManager* game = Development::GameManager::Instance();
+        if (*started || scene != "MenuScene" || loader == nullptr || game == nullptr) {
+            return;
+        }
+        *started = true;
+        game->SelectRoomMode(mode);
+        loader->LoadScene(*loader->GetSceneRepository().GetRandomSceneForMode(mode));
+    });
+}
+
+void RunFrames(Engine::Runtime& runtime, const AppOptions& options)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration<float>(HeadlessFrameDelta);
+    auto next = Clock::now();
+    for (int frame = 0; !interrupted && (!options.Frames || frame < *options.Frames); ++frame) {
+        runtime.Frame(HeadlessFrameDelta);
+        if (!options.Frames) {
+            // Without a frame count the game keeps real time.
+            next += std::chrono::duration_cast<Clock::duration>(frameTime);
+            std::this_thread::sleep_until(next);
+        }
+    }
+}
+
+int Run(const AppOptions& options)
+{
+    if (options.DataRoot) {
+        Engine::DataRoot::Set(*options.DataRoot);
+    }
+    Engine::Random::Shared().Seed(
+        options.Seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    InstallServices(options);
+    Engine::Runtime runtime;
+    Engine::SceneFiles scenes(runtime, Engine::DataRoot::Get() / "scenes");
+    LoadData(runtime, scenes);
+    if (const auto mode = ModeOf(options.Mode)) {
+        StartMatchWhenMenuIsReady(*mode);
+    }
+    runtime.LoadScene("MenuScene");
+    if (!options.Headless) {
+        Engine::Log::Warning("This build has no window yet: running headless");
+    }
+    RunFrames(runtime, options);
+    runtime.Quit();
+    return 0;
+}
+
+} // namespace
+
+int RunApplication(const AppOptions& options)
+{
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    int code = 1;
+    try {
+        code = Run(options);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "thicket: %s\n", error.what());
+    }
+    Engine::Services::Reset();
+    return code;
+}
+
+} // namespace App

@@ -1,0 +1,20 @@
+#include "engine/core/ComponentRegistry.h"
+
+namespace Engine {
+
+const TypeInfo* ComponentRegistry::Find(std::string_view name) const
+{
+    const auto found = types.find(name);
+    return found == types.end() ? nullptr : found->second;
+}
+
+std::vector<std::string> ComponentRegistry::Names() const
+{
+    std::vector<std::string> names;
+    for (const auto& entry : types) {
+        names.push_back(entry.first);
+    }
+    return names;
+}
+
+} // namespace Engine

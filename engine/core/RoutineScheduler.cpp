@@ -1,0 +1,323 @@
+#include "engine/core/RoutineScheduler.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <array>
+#include <new>
+
+namespace Engine {
+
+namespace {
+
+// Size-class free lists for coroutine frames (main thread only).
+class FrameAllocator {
+public:
+    static constexpr size_t ClassSize = 64;
+    static constexpr size_t ClassCount = 64; // frames up to 4 KiB are recycled
+
+    void* Allocate(size_t size)
+    {
+        const size_t index = ClassOf(size);
+        if (index >= ClassCount) {
+            return ::operator new(size);
+        }
+        if (FreeBlock* block = freeLists[index]) {
+            freeLists[index] = block->Next;
+            return block;
+        }
+        return ::operator new((index + 1) * ClassSize);
+    }
+
+    void Release(void* pointer, size_t size)
+    {
+        const size_t index = ClassOf(size);
+        if (index >= ClassCount) {
+            ::operator delete(pointer);
+            return;
+        }
+        auto* block = static_cast<FreeBlock*>(pointer);
+        block->Next = freeLists[index];
+        freeLists[index] = block;
+    }
+
+private:
+    struct FreeBlock {
+        FreeBlock* Next;
+    };
+    static size_t ClassOf(size_t size) { return (size + ClassSize - 1) / ClassSize - 1; }
+    std::array<FreeBlock*, ClassCount> freeLists{};
+};
+
+FrameAllocator& Frames()
+{
+    static FrameAllocator allocator;
+    return allocator;
+}
+
+RoutineState& StateOf(Routine::Handle routine)
+{
+    return *routine.promise().State;
+}
+
+} // namespace
+
+void* Routine::promise_type::operator new(std::size_t size)
+{
+    return Frames().Allocate(size);
+}
+
+void Routine::promise_type::operator delete(void* pointer, std::size_t size)
+{
+    Frames().Release(pointer, size);
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept
+{
+    if (this != &other) {
+        if (handle) {
+            handle.destroy();
+        }
+        handle = std::exchange(other.handle, {});
+    }
+    return *this;
+}
+
+Routine::~Routine()
+{
+    // A routine that was never started is simply dropped.
+    if (handle) {
+        handle.destroy();
+    }
+}
+
+namespace Detail {
+
+void SuspendOn(Routine::Handle routine, WaitKind kind, double seconds)
+{
+    RoutineState& state = StateOf(routine);
+    state.Scheduler->Suspend(state, kind, seconds);
+}
+
+void SuspendUntil(Routine::Handle routine, bool (*predicate)(void*), void* context)
+{
+    RoutineState& state = StateOf(routine);
+    state.Scheduler->SuspendUntil(state, predicate, context);
+}
+
+} // namespace Detail
+
+RoutineScheduler::RoutineScheduler(const FrameClock& frameClock) : clock(frameClock) {}
+
+RoutineScheduler::~RoutineScheduler()
+{
+    StopEverything();
+}
+
+RoutineState& RoutineScheduler::Allocate()
+{
+    uint32_t index = 0;
+    if (!freeStates.empty()) {
+        index = freeStates.back();
+        freeStates.pop_back();
+    } else {
+        index = static_cast<uint32_t>(states.size());
+        states.push_back(std::make_unique<RoutineState>());
+        states.back()->Id = {index, 0};
+    }
+    RoutineState& state = *states[index];
+    const uint32_t generation = state.Id.Generation + 1 == 0 ? 1 : state.Id.Generation + 1;
+    state = RoutineState{};
+    state.Id = {index, generation};
+    state.Scheduler = this;
+    return state;
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner)
+{
+    Routine::Handle coroutine = routine.Release();
+    if (!coroutine) {
+        return {};
+    }
+    RoutineState& state = Allocate();
+    state.Coroutine = coroutine;
+    state.Owner = &owner;
+    state.ActiveSlot = active.size();
+    coroutine.promise().State = &state;
+    active.push_back(&state);
+    const RoutineHandle id = state.Id;
+    Resume(state);
+    return id;
+}
+
+void RoutineScheduler::Resume(RoutineState& state)
+{
+    state.Kind = WaitKind::None;
+    state.Running = true;
+    state.Coroutine.resume();
+    state.Running = false;
+    if (state.Coroutine.done() || state.StopRequested || state.Kind == WaitKind::None) {
+        Finish(state);
+    }
+}
+
+void RoutineScheduler::Finish(RoutineState& state)
+{
+    Routine::promise_type& promise = state.Coroutine.promise();
+    if (promise.Failure) {
+        try {
+            std::rethrow_exception(promise.Failure);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("A routine of ") + std::string(state.Owner->GetTypeName()) +
+                       " failed: " + error.what());
+        } catch (...) {
+            Log::Error(std::string("A routine of ") + std::string(state.Owner->GetTypeName()) + " failed");
+        }
+    }
+    state.Coroutine.destroy();
+    state.Coroutine = {};
+    active[state.ActiveSlot] = nullptr;
+    needsCompaction = true;
+    freeStates.push_back(state.Id.Index);
+    state.Owner = nullptr;
+    state.Kind = WaitKind::None;
+    ++state.Id.Generation;
+    if (state.Id.Generation == 0) {
+        state.Id.Generation = 1;
+    }
+}
+
+void RoutineScheduler::Stop(RoutineHandle routine)
+{
+    if (!IsRunning(routine)) {
+        return;
+    }
+    RoutineState& state = *states[routine.Index];
+    if (state.Running) {
+        // It is on the stack right now: end it when it next suspends.
+        state.StopRequested = true;
+        return;
+    }
+    Finish(state);
+}
+
+void RoutineScheduler::StopAllOf(const Component& owner)
+{
+    for (size_t i = 0; i < active.size(); ++i) {
+        RoutineState* state = active[i];
+        if (state != nullptr && state->Owner == &owner) {
+            Stop(state->Id);
+        }
+    }
+}
+
+void RoutineScheduler::StopEverything()
+{
+    for (size_t i = 0; i < active.size(); ++i) {
+        if (RoutineState* state = active[i]) {
+            Stop(state->Id);
+        }
+    }
+    Compact();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle routine) const
+{
+    if (routine.IsNull() || routine.Index >= states.size()) {
+        return false;
+    }
+    const RoutineState& state = *states[routine.Index];
+    return state.Id == routine && state.Coroutine && !state.StopRequested;
+}
+
+int RoutineScheduler::RunningCount() const
+{
+    int count = 0;
+    for (const RoutineState* state : active) {
+        count += state != nullptr && !state->StopRequested ? 1 : 0;
+    }
+    return count;
+}
+
+void RoutineScheduler::Suspend(RoutineState& state, WaitKind kind, double seconds)
+{
+    state.Kind = kind;
+    state.RegisteredFrame = clock.FrameCount;
+    state.RegisteredStep = clock.PhysicsStepCount;
+    if (kind == WaitKind::Seconds) {
+        state.ResumeAt = clock.SinceStart + seconds;
+    } else if (kind == WaitKind::UnscaledSeconds) {
+        state.ResumeAt = clock.UnscaledSinceStart + seconds;
+    }
+}
+
+void RoutineScheduler::SuspendUntil(RoutineState& state, bool (*predicate)(void*), void* context)
+{
+    Suspend(state, WaitKind::Until, 0.0);
+    state.Predicate = predicate;
+    state.PredicateContext = context;
+}
+
+bool RoutineScheduler::IsDue(const RoutineState& state) const
+{
+    if (state.RegisteredFrame >= clock.FrameCount) {
+        return false;
+    }
+    switch (state.Kind) {
+    case WaitKind::Frame:
+        return true;
+    case WaitKind::Seconds:
+        return clock.SinceStart >= state.ResumeAt;
+    case WaitKind::UnscaledSeconds:
+        return clock.UnscaledSinceStart >= state.ResumeAt;
+    case WaitKind::Until:
+        return state.Predicate(state.PredicateContext);
+    default:
+        return false;
+    }
+}
+
+void RoutineScheduler::ResumePhysicsWaiters()
+{
+    // Only routines that were waiting before this step's resume phase began.
+    const size_t count = active.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState* state = active[i];
+        if (state != nullptr && state->Kind == WaitKind::PhysicsStep &&
+            state->RegisteredStep < clock.PhysicsStepCount) {
+            Resume(*state);
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::ResumeFrameWaiters()
+{
+    const size_t count = active.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState* state = active[i];
+        if (state != nullptr && state->Kind != WaitKind::PhysicsStep && IsDue(*state)) {
+            Resume(*state);
+        }
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact()
+{
+    if (!needsCompaction) {
+        return;
+    }
+    size_t kept = 0;
+    for (RoutineState* state : active) {
+        if (state != nullptr) {
+            state->ActiveSlot = kept;
+            active[kept++] = state;
+        }
+    }
+    active.resize(kept);
+    needsCompaction = false;
+}
+
+} // namespace Engine

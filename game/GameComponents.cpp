@@ -1,0 +1,50 @@
+#include "game/GameComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/characters/Character.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingIndicator.h"
+#include "game/shell/LoadingPanel.h"
+#include "game/shell/LoadingPanelCanvas.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/MainThreadDispatcher.h"
+#include "game/shell/SceneLoader.h"
+#include "game/ui/WindowManager.h"
+#include "game/weapons/Weapon.h"
+
+namespace Development {
+
+namespace {
+
+void RegisterEngineComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<Engine::MeshRenderer>("MeshRenderer");
+    registry.Register<Engine::Text>("Text");
+}
+
+void RegisterShellComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<GameManager>("GameManager");
+    registry.Register<SceneLoader>("SceneLoader");
+    registry.Register<LoadingPanel>("LoadingPanel");
+    registry.Register<LoadingPanelCanvas>("LoadingPanelCanvas");
+    registry.Register<LoadingScreen>("LoadingScreen");
+    registry.Register<LoadingIndicator>("LoadingIndicator");
+    registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
+}
+
+} // namespace
+
+void RegisterGameComponents(Engine::ComponentRegistry& registry)
+{
+    RegisterEngineComponents(registry);
+    RegisterShellComponents(registry);
+    registry.Register<Ui::WindowManager>("WindowManager");
+    registry.Register<Ui::Window>("Window");
+    registry.Register<Characters::Character>("Character");
+    registry.Register<Weapons::Weapon>("Weapon");
+}
+
+} // namespace Development
