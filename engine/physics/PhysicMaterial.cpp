@@ -1,8 +1,21 @@
 #include "engine/physics/PhysicMaterial.h"
 
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsData.h"
+
 #include <algorithm>
 
 namespace Engine {
+
+const PhysicMaterial* PhysicMaterial::Load(std::string_view resourceName)
+{
+    const PhysicMaterial* found = PhysicsData::Materials().Find(resourceName);
+    if (found == nullptr) {
+        Log::Warning(Format("Physics: no physics material \"{}\"; the default surface is used", resourceName));
+    }
+    return found;
+}
 
 float PhysicMaterial::Combine(float a, CombineRule ruleA, float b, CombineRule ruleB)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace Engine {
 
@@ -17,6 +18,10 @@ struct PhysicMaterial {
     CombineRule BounceCombine = CombineRule::Average;
 
     bool operator==(const PhysicMaterial&) const = default;
+
+    // The game's material of that resource name ("Materials\Bouncy"), or none
+    // (logged) when the physics data has no such material.
+    static const PhysicMaterial* Load(std::string_view resourceName);
 
     static float Combine(float a, CombineRule ruleA, float b, CombineRule ruleB);
     static float CombinedFriction(const PhysicMaterial& a, const PhysicMaterial& b);

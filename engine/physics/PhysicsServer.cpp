@@ -525,4 +525,12 @@ void PhysicsServer::ClearEvents()
     state->triggerEvents.clear();
 }
 
+void PhysicsServer::TakeEvents(std::vector<ContactEvent>& contacts, std::vector<TriggerEvent>& triggers)
+{
+    contacts.clear();
+    triggers.clear();
+    contacts.swap(state->contactEvents);
+    triggers.swap(state->triggerEvents);
+}
+
 } // namespace Engine

@@ -129,6 +129,9 @@ public:
     const std::vector<ContactEvent>& GetContactEvents() const;
     const std::vector<TriggerEvent>& GetTriggerEvents() const;
     void ClearEvents();
+    // Hands the events over (the vectors given are cleared and swapped in, so
+    // that passing the same ones back each step allocates nothing).
+    void TakeEvents(std::vector<ContactEvent>& contacts, std::vector<TriggerEvent>& triggers);
 
 private:
     std::unique_ptr<PhysicsInternal::WorldState> state;

@@ -27,6 +27,8 @@ struct ShapeDesc {
     float Height = 2.0f;           // capsule: total height along y, end caps included
     std::shared_ptr<const TriangleMesh> Mesh;
 
+    bool operator==(const ShapeDesc&) const = default;
+
     static ShapeDesc Box(const Vector3& size, const Vector3& centre = {});
     static ShapeDesc Sphere(float radius, const Vector3& centre = {});
     static ShapeDesc Capsule(float radius, float height, const Vector3& centre = {});
