@@ -7,6 +7,7 @@
 
 #include "bench/common/AllocationCounter.h"
 #include "bench/physics/ArenaLayout.h"
+#include "bench/physics/ComponentArena.h"
 #include "bench/physics/PlainBulletArena.h"
 #include "bench/physics/ServerArena.h"
 #include "bench/physics/SweptProjectiles.h"
@@ -86,6 +87,23 @@ void PlainBulletStep(benchmark::State& state)
     ReportAllocations(state, scope);
 }
 BENCHMARK(PlainBulletStep)->Unit(benchmark::kMicrosecond);
+
+// The same arena built from components in a runtime: one 0.02 s frame with
+// its physics step, the walkers' moves and the pushing and reading back of
+// every body's pose.
+void ComponentFrame(benchmark::State& state)
+{
+    ComponentArena arena(Layout());
+    for (int i = 0; i < WarmSteps; ++i) {
+        arena.Frame();
+    }
+    AllocationScope scope;
+    for (auto _ : state) {
+        arena.Frame();
+    }
+    ReportAllocations(state, scope);
+}
+BENCHMARK(ComponentFrame)->Unit(benchmark::kMicrosecond);
 
 // Both worlds stepped in turn within one loop, so that both see the same
 // machine state; the ratio is the server's step time over the plain world's.

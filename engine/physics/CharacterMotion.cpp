@@ -37,7 +37,7 @@ CharacterDesc CharacterMotion::Describe() const
     desc.SkinWidth = SkinWidth;
     desc.SlopeLimit = SlopeLimit;
     desc.Layer = pushed.Layer;
-    desc.Enabled = IsEnabled() && GetSceneObject()->IsActiveInHierarchy();
+    desc.Enabled = pushed.Enabled;
     desc.Material = GetMaterialValues();
     desc.UserData = PhysicsWorld::UserDataOf(*this);
     return desc;
@@ -52,6 +52,7 @@ void CharacterMotion::AddToWorld(PhysicsWorld& target)
     pushed.Layer = GetSceneObject()->GetLayer();
     pushed.Material = Material;
     pushed.Stamp = GetTransform().GetWorldStamp();
+    pushed.Enabled = IsActiveAndEnabled();
     character = target.Server().CreateCharacter(Describe());
     id = target.Server().GetCharacterCollider(character);
 }
@@ -85,6 +86,7 @@ void CharacterMotion::PushChanges()
         pushed.Shape = shape;
         server.SetCharacterShape(character, shape.Radius, shape.Height, shape.Centre);
     }
+    PushEnabled();
 }
 
 uint8_t CharacterMotion::Move(const Vector3& delta)

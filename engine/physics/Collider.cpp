@@ -91,7 +91,6 @@ void Collider::OnEnabled()
         return;
     }
     if (IsInWorld()) {
-        SetInWorldEnabled(true);
         PushChanges();
     }
 }
@@ -99,7 +98,7 @@ void Collider::OnEnabled()
 void Collider::OnDisabled()
 {
     if (IsInWorld()) {
-        SetInWorldEnabled(false);
+        PushEnabled();
     }
 }
 
@@ -137,6 +136,15 @@ void Collider::SetInWorldEnabled(bool enabled)
     }
 }
 
+void Collider::PushEnabled()
+{
+    const bool enabled = IsActiveAndEnabled() && HasShape();
+    if (enabled != pushed.Enabled) {
+        pushed.Enabled = enabled;
+        SetInWorldEnabled(enabled);
+    }
+}
+
 ColliderDesc Collider::Describe(BodyId body, const Rigidbody* rigidbody)
 {
     const Transform& transform = GetTransform();
@@ -156,7 +164,8 @@ ColliderDesc Collider::Describe(BodyId body, const Rigidbody* rigidbody)
     desc.Rotation = pushed.Rotation;
     desc.Layer = pushed.Layer;
     desc.Trigger = IsTrigger;
-    desc.Enabled = IsEnabled() && GetSceneObject()->IsActiveInHierarchy();
+    pushed.Enabled = IsActiveAndEnabled() && HasShape();
+    desc.Enabled = pushed.Enabled;
     desc.UserData = PhysicsWorld::UserDataOf(*this);
     return desc;
 }
@@ -200,6 +209,7 @@ void Collider::PushChanges()
         pushed.Shape = shape;
         server.SetColliderShape(id, shape);
     }
+    PushEnabled();
 }
 
 bool Collider::FollowScene()

@@ -45,6 +45,9 @@ public:
 
     // The shape in the collider's own frame with the object's scale applied.
     virtual ShapeDesc MakeShape(const Vector3& lossyScale) const = 0;
+    // False while there is nothing to collide with (a mesh collider without
+    // triangles yet): the collider then stays out of every pair and query.
+    virtual bool HasShape() const { return true; }
 
 protected:
     // Sizes follow the scale's magnitude; a mirrored object is not turned inside out.
@@ -62,9 +65,12 @@ protected:
     // Moves to the world of the scene its object is now in; true if it did.
     bool FollowScene();
     void PushLayerAndMaterial();
+    // In the world's pairs while enabled on an active object and shaped.
+    void PushEnabled();
 
     struct Pushed {
         bool Trigger = false;
+        bool Enabled = false;
         int Layer = 0;
         std::string Material;
         ShapeDesc Shape;

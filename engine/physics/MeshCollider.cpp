@@ -4,6 +4,10 @@ namespace Engine {
 
 ShapeDesc MeshCollider::MakeShape(const Vector3& lossyScale) const
 {
+    if (!HasShape()) {
+        // A stand-in the collider keeps disabled until it has triangles.
+        return ShapeDesc::Box(Vector3::One() * 0.01f);
+    }
     if (cache.Mesh == nullptr || cache.Scale != lossyScale || cache.Centre != Centre || cache.Vertices != Vertices ||
         cache.Triangles != Triangles) {
         auto mesh = std::make_shared<TriangleMesh>();

@@ -24,6 +24,7 @@ public:
     }
 
     ShapeDesc MakeShape(const Vector3& lossyScale) const override;
+    bool HasShape() const override { return !Triangles.empty(); }
 
 private:
     // The scaled mesh, rebuilt only when the triangles or the scale change.

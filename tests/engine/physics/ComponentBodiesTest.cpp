@@ -1,6 +1,7 @@
 #include "engine/core/ObjectReader.h"
 #include "engine/data/JsonReader.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsSceneFixture.h"
 
@@ -97,6 +98,18 @@ TEST_F(PhysicsBodies, ScaleSizesTheShape)
     ball.GetTransform().SetLocalScale({2.0f, 2.0f, 2.0f});
     Frames(150);
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, 1.0f, 0.02f);
+}
+
+TEST_F(PhysicsBodies, MeshColliderGivenItsTrianglesLaterCatchesABall)
+{
+    SceneObject& floor = Object("Floor", {0.0f, 0.0f, 0.0f}, "Ground");
+    auto& mesh = floor.AddComponent<MeshCollider>();
+    SceneObject& ball = Ball("Ball", {0.0f, 2.0f, 0.0f});
+    Frames(1);
+    mesh.Vertices = {{-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}};
+    mesh.Triangles = {0, 1, 2, 2, 1, 3};
+    Frames(150);
+    EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0.25f, 0.02f);
 }
 
 TEST_F(PhysicsBodies, BouncyMaterialByName)
