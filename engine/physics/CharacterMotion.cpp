@@ -20,6 +20,15 @@ float FrameTime()
 
 } // namespace
 
+CharacterMotion::~CharacterMotion()
+{
+    if (world != nullptr) {
+        world->Server().DestroyCharacter(character);
+        world->Unregister(*this);
+        world = nullptr;
+    }
+}
+
 ShapeDesc CharacterMotion::MakeShape(const Vector3& lossyScale) const
 {
     const Vector3 scale = AbsoluteScale(lossyScale);

@@ -14,6 +14,7 @@ namespace Engine {
 class CharacterMotion : public ComponentOf<CharacterMotion, Collider> {
 public:
     CharacterMotion() { Centre = {0.0f, 1.0f, 0.0f}; }
+    ~CharacterMotion() override;
 
     float Radius = 0.5f;
     float Height = 2.0f;

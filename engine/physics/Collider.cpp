@@ -31,6 +31,16 @@ Vector3 Collider::AbsoluteScale(const Vector3& scale)
     return {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
 }
 
+Collider::~Collider()
+{
+    // Normally gone at "when destroyed"; this covers an object freed without
+    // its hooks, quietly, since nothing may be called back from here.
+    if (world != nullptr) {
+        world->Server().DestroyCollider(id);
+        world->Unregister(*this);
+    }
+}
+
 void Collider::SetIsTrigger(bool trigger)
 {
     IsTrigger = trigger;

@@ -24,6 +24,8 @@ public:
     Vector3 Centre;
     std::string Material; // a physics material's resource name; empty for the default surface
 
+    ~Collider() override;
+
     template <class F>
     static void Fields(F& f)
     {

@@ -5,6 +5,15 @@
 
 namespace Engine {
 
+Rigidbody::~Rigidbody()
+{
+    // See ~Collider: only for an object freed without its hooks.
+    if (world != nullptr) {
+        world->Server().DestroyBody(id);
+        world->Unregister(*this);
+    }
+}
+
 void Rigidbody::OnEnabled()
 {
     PhysicsWorld* target = PhysicsWorld::Of(*this);

@@ -34,6 +34,8 @@ public:
     bool FreezeRotation = false;
     Vector3 ExtraGravity; // the body's own gravity, added to the world's when that is used
 
+    ~Rigidbody() override;
+
     template <class F>
     static void Fields(F& f)
     {
