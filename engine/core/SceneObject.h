@@ -78,6 +78,9 @@ public:
 
     std::vector<Component*> GetAllComponents() const;
     int GetComponentCount() const { return static_cast<int>(components.size()); }
+    // By index, for walking the components without building a list (callbacks
+    // that must not allocate); components added meanwhile go at the end.
+    Component* GetComponentAt(int index) const { return components.at(static_cast<size_t>(index)).get(); }
 
 private:
     friend class Transform;

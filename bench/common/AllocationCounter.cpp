@@ -1,0 +1,221 @@
+#include "bench/common/AllocationCounter.h"
+
+#include <LinearMath/btAlignedAllocator.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define THICKET_ALLOCATION_HOOKS 0
+#else
+#define THICKET_ALLOCATION_HOOKS 1
+#endif
+
+namespace {
+
+std::atomic<uint64_t> allocations{0};
+std::atomic<uint64_t> frees{0};
+std::atomic<uint64_t> bytes{0};
+std::atomic<uint64_t> bulletAllocations{0};
+
+} // namespace
+
+#if THICKET_ALLOCATION_HOOKS
+
+namespace {
+
+void CountAllocation(size_t size)
+{
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    bytes.fetch_add(size, std::memory_order_relaxed);
+}
+
+void CountFree(const void* pointer)
+{
+    if (pointer != nullptr) {
+        frees.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+} // namespace
+
+// glibc's own entry points: the replacements below count, then forward here.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* pointer, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+void __libc_free(void* pointer);
+
+void* malloc(size_t size)
+{
+    CountAllocation(size);
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size)
+{
+    CountAllocation(count * size);
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* pointer, size_t size)
+{
+    CountAllocation(size);
+    return __libc_realloc(pointer, size);
+}
+
+void* memalign(size_t alignment, size_t size)
+{
+    CountAllocation(size);
+    return __libc_memalign(alignment, size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size)
+{
+    CountAllocation(size);
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** out, size_t alignment, size_t size)
+{
+    CountAllocation(size);
+    *out = __libc_memalign(alignment, size);
+    return *out != nullptr ? 0 : ENOMEM;
+}
+
+void free(void* pointer)
+{
+    CountFree(pointer);
+    __libc_free(pointer);
+}
+}
+
+namespace {
+
+void* NewOrThrow(size_t size)
+{
+    CountAllocation(size);
+    void* pointer = __libc_malloc(size != 0 ? size : 1);
+    if (pointer == nullptr) {
+        throw std::bad_alloc();
+    }
+    return pointer;
+}
+
+void* AlignedNewOrThrow(size_t size, std::align_val_t alignment)
+{
+    CountAllocation(size);
+    void* pointer = __libc_memalign(static_cast<size_t>(alignment), size != 0 ? size : 1);
+    if (pointer == nullptr) {
+        throw std::bad_alloc();
+    }
+    return pointer;
+}
+
+void Delete(void* pointer)
+{
+    CountFree(pointer);
+    __libc_free(pointer);
+}
+
+} // namespace
+
+void* operator new(size_t size)
+{
+    return NewOrThrow(size);
+}
+void* operator new[](size_t size)
+{
+    return NewOrThrow(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept
+{
+    CountAllocation(size);
+    return __libc_malloc(size != 0 ? size : 1);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept
+{
+    CountAllocation(size);
+    return __libc_malloc(size != 0 ? size : 1);
+}
+void* operator new(size_t size, std::align_val_t alignment)
+{
+    return AlignedNewOrThrow(size, alignment);
+}
+void* operator new[](size_t size, std::align_val_t alignment)
+{
+    return AlignedNewOrThrow(size, alignment);
+}
+void operator delete(void* pointer) noexcept
+{
+    Delete(pointer);
+}
+void operator delete[](void* pointer) noexcept
+{
+    Delete(pointer);
+}
+void operator delete(void* pointer, size_t) noexcept
+{
+    Delete(pointer);
+}
+void operator delete[](void* pointer, size_t) noexcept
+{
+    Delete(pointer);
+}
+void operator delete(void* pointer, std::align_val_t) noexcept
+{
+    Delete(pointer);
+}
+void operator delete[](void* pointer, std::align_val_t) noexcept
+{
+    Delete(pointer);
+}
+void operator delete(void* pointer, size_t, std::align_val_t) noexcept
+{
+    Delete(pointer);
+}
+void operator delete[](void* pointer, size_t, std::align_val_t) noexcept
+{
+    Delete(pointer);
+}
+
+#endif
+
+namespace {
+
+void* BulletAllocate(size_t size)
+{
+    bulletAllocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+
+void BulletFree(void* pointer)
+{
+    std::free(pointer);
+}
+
+} // namespace
+
+namespace Engine::Bench {
+
+bool AllocationCounter::IsActive()
+{
+    return THICKET_ALLOCATION_HOOKS != 0;
+}
+
+AllocationCounts AllocationCounter::Now()
+{
+    return {allocations.load(std::memory_order_relaxed), frees.load(std::memory_order_relaxed),
+            bytes.load(std::memory_order_relaxed), bulletAllocations.load(std::memory_order_relaxed)};
+}
+
+void AllocationCounter::CountBulletAllocations()
+{
+    btAlignedAllocSetCustom(&BulletAllocate, &BulletFree);
+}
+
+} // namespace Engine::Bench

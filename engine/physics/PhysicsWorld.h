@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/PhysicsSeam.h"
+#include "engine/physics/PhysicsServer.h"
+
+#include <deque>
+#include <vector>
+
+namespace Engine {
+
+class CharacterMotion;
+class Collider;
+class Component;
+class Rigidbody;
+class Scene;
+
+// One scene's physics: the server and the components registered in it.
+//
+// Before each step it pushes what changed on the components (transform
+// moves by their world stamp, layer, editor fields); after the step it writes
+// the moved bodies' poses back to their transforms, remembering the stamps so
+// that they are not pushed back again. Contacts and trigger changes are handed
+// to every component of both objects (and of a rigidbody's object when it is
+// not the collider's), skipping components being destroyed. Exits caused by
+// disabling or destroying a collider are delivered at that moment.
+class PhysicsWorld final : public IPhysicsWorld {
+public:
+    explicit PhysicsWorld(const PhysicsLayers& layers);
+    ~PhysicsWorld() override;
+
+    void Step(float fixedDeltaTime) override;
+    void DeliverCallbacks() override;
+
+    PhysicsServer& Server() { return server; }
+    const PhysicsServer& Server() const { return server; }
+
+    // The world of the component's scene, or of the active scene.
+    static PhysicsWorld* Of(const Component& component);
+    static PhysicsWorld* Active();
+
+    static uint64_t UserDataOf(const Component& component);
+    static Collider* ColliderFrom(uint64_t userData);
+    static Rigidbody* RigidbodyFrom(uint64_t userData);
+
+    // Pushes the components' changes now (queries right after a move).
+    void SyncTransforms();
+    // Delivers the events queued by a change made outside the physics step
+    // (disabling or destroying a collider), while both sides still exist.
+    void DeliverNow();
+
+    void Register(Collider& collider);
+    void Unregister(Collider& collider);
+    void Register(Rigidbody& rigidbody);
+    void Unregister(Rigidbody& rigidbody);
+
+private:
+    struct EventBuffers {
+        std::vector<ContactEvent> Contacts;
+        std::vector<TriggerEvent> Triggers;
+    };
+
+    template <class T>
+    static void SwapRemove(std::vector<T*>& items, T& item);
+    void PushChanges();
+    void ReadBack();
+    void Deliver();
+    void DeliverContact(const ContactEvent& event);
+    void DeliverTrigger(const TriggerEvent& event);
+
+    PhysicsServer server;
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> rigidbodies;
+    // One pair per nesting level: a callback that disables a collider delivers
+    // the exits that causes inside the outer delivery.
+    std::deque<EventBuffers> buffers;
+    int deliveryDepth = 0;
+    bool stepping = false;
+};
+
+} // namespace Engine

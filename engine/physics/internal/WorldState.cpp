@@ -1,0 +1,471 @@
+#include "engine/physics/internal/WorldState.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/physics/internal/BodyDynamics.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ShapeFactory.h"
+
+#include <algorithm>
+
+namespace Engine::PhysicsInternal {
+
+namespace {
+
+// Room for a busy arena without regrowing: pairs, events, bumps.
+constexpr int ReservedPairs = 1024;
+constexpr int ReservedEvents = 256;
+
+bool IsIdentity(const btTransform& transform)
+{
+    return transform.getOrigin().isZero() && transform.getRotation() == btQuaternion::getIdentity();
+}
+
+int ObjectFlags(const ColliderRecord& collider)
+{
+    int flags = btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    flags |= collider.body != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (collider.desc.Trigger) {
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    }
+    return flags;
+}
+
+template <class T>
+void EraseValue(std::vector<T>& values, const T& value)
+{
+    values.erase(std::remove(values.begin(), values.end(), value), values.end());
+}
+
+} // namespace
+
+WorldState::WorldState(const PhysicsLayers& layers) : layers(layers)
+{
+    tracker.Reserve(ReservedPairs);
+    contactEvents.reserve(ReservedEvents);
+    triggerEvents.reserve(ReservedEvents);
+    partners.reserve(ReservedEvents);
+    bullet.World().setGravity(ToBullet(gravity));
+}
+
+WorldState::~WorldState()
+{
+    // Bullet objects leave the world before their records free them.
+    colliders.ForEach([&](ColliderRecord& collider) {
+        if (collider.object != nullptr) {
+            bullet.Remove(*collider.object);
+        }
+    });
+    bodies.ForEach([&](BodyRecord& body) { bullet.Remove(*body.rigid); });
+}
+
+void WorldState::ApplyLayer(ColliderRecord& collider, int layer)
+{
+    if (layer < 0 || layer >= PhysicsLayers::MaxLayers) {
+        Log::Error(
+            Format("Physics: layer {} does not exist; the collider stays on layer {}", layer, collider.desc.Layer));
+        layer = collider.desc.Layer;
+    }
+    collider.desc.Layer = layer;
+    collider.layerBit = 1u << static_cast<unsigned>(layer);
+    collider.layerMask = layers.CollisionMask(layer);
+}
+
+void WorldState::BuildShapeOf(ColliderRecord& collider, const ShapeDesc& shape)
+{
+    collider.desc.Shape = SanitizeShape(shape);
+    BuiltShape built = BuildShape(collider.desc.Shape);
+    built.Shape->setUserPointer(&collider);
+    collider.shape = std::move(built.Shape);
+    collider.meshInterface = std::move(built.MeshInterface);
+    collider.meshEdges = std::move(built.EdgeInfo);
+    collider.meshData = collider.desc.Shape.Mesh;
+}
+
+ColliderRecord& WorldState::AddCollider(const ColliderDesc& desc, BodyRecord* body)
+{
+    auto [id, collider] = colliders.Emplace();
+    collider->id = id;
+    collider->desc = desc;
+    ApplyLayer(*collider, desc.Layer);
+    BuildShapeOf(*collider, desc.Shape);
+    Attach(*collider, body);
+    return *collider;
+}
+
+void WorldState::RemoveCollider(ColliderRecord& collider)
+{
+    ForgetPairs(collider);
+    ForgetIgnores(collider);
+    Detach(collider);
+    colliders.Remove(collider.id);
+}
+
+btCollisionObject& WorldState::ObjectOf(const ColliderRecord& collider) const
+{
+    return collider.object != nullptr ? *collider.object : *collider.body->rigid;
+}
+
+btTransform WorldState::WorldTransform(const ColliderRecord& collider) const
+{
+    if (collider.body == nullptr) {
+        return collider.LocalTransform();
+    }
+    return collider.body->rigid->getWorldTransform() * collider.LocalTransform();
+}
+
+void WorldState::Attach(ColliderRecord& collider, BodyRecord* body)
+{
+    collider.body = body;
+    if (body != nullptr) {
+        body->attached.push_back(&collider);
+    }
+    if (collider.IsSolidPart()) {
+        RebuildBodyShape(*body);
+    } else {
+        CreateOwnObject(collider);
+    }
+}
+
+void WorldState::Detach(ColliderRecord& collider)
+{
+    if (collider.object != nullptr) {
+        bullet.Remove(*collider.object);
+        collider.object.reset();
+    }
+    BodyRecord* body = collider.body;
+    if (body == nullptr) {
+        return;
+    }
+    const bool wasSolid = collider.IsSolidPart();
+    EraseValue(body->attached, &collider);
+    collider.body = nullptr;
+    if (wasSolid) {
+        RebuildBodyShape(*body);
+    }
+}
+
+void WorldState::CreateOwnObject(ColliderRecord& collider)
+{
+    auto object = std::make_unique<btCollisionObject>();
+    object->setCollisionShape(collider.shape.get());
+    object->setUserPointer(&collider);
+    object->setUserIndex(OwnerCollider);
+    object->setCollisionFlags(ObjectFlags(collider));
+    object->setFriction(collider.desc.Material.Friction);
+    object->setRestitution(collider.desc.Material.Bounciness);
+    // Static colliders rest; a trigger riding a body stays awake to meet
+    // sleeping neighbours.
+    object->forceActivationState(collider.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    object->setWorldTransform(WorldTransform(collider));
+    collider.object = std::move(object);
+    bullet.AddObject(*collider.object, collider.layerBit, collider.layerMask);
+}
+
+void WorldState::RebuildBodyShape(BodyRecord& body)
+{
+    body.solidParts.clear();
+    for (ColliderRecord* collider : body.attached) {
+        if (collider->IsSolidPart() && collider->desc.Enabled) {
+            body.solidParts.push_back(collider);
+        }
+    }
+    std::unique_ptr<btCompoundShape> oldCompound = std::move(body.compound);
+    btCollisionShape* shape = &emptyShape;
+    if (body.solidParts.size() == 1 && IsIdentity(body.solidParts.front()->LocalTransform())) {
+        shape = body.solidParts.front()->shape.get();
+    } else if (!body.solidParts.empty()) {
+        body.compound = std::make_unique<btCompoundShape>(false, static_cast<int>(body.solidParts.size()));
+        for (ColliderRecord* part : body.solidParts) {
+            body.compound->addChildShape(part->LocalTransform(), part->shape.get());
+        }
+        shape = body.compound.get();
+    }
+    if (!body.solidParts.empty()) {
+        body.rigid->setFriction(body.solidParts.front()->desc.Material.Friction);
+        body.rigid->setRestitution(body.solidParts.front()->desc.Material.Bounciness);
+    }
+    bullet.ReplaceShape(*body.rigid, shape);
+    RefreshDynamics(body);
+    bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
+}
+
+void WorldState::RefreshDynamics(BodyRecord& body)
+{
+    ApplyMotionFlags(body);
+    ApplyMass(body);
+    ApplyGravity(body, gravity);
+    ApplyDetection(body);
+}
+
+void WorldState::Refilter(ColliderRecord& collider)
+{
+    if (collider.object != nullptr) {
+        collider.object->setCollisionFlags(ObjectFlags(collider));
+        bullet.SetFilter(*collider.object, collider.layerBit, collider.layerMask);
+    } else if (collider.body != nullptr) {
+        bullet.SetFilter(*collider.body->rigid, BodyGroup(*collider.body), BodyMask(*collider.body));
+    }
+}
+
+void WorldState::ForgetPairs(ColliderRecord& collider)
+{
+    partners.clear();
+    tracker.Forget(collider.id, triggerEvents, &partners);
+    // Bodies resting on what goes away must notice it.
+    for (ColliderId partnerId : partners) {
+        const ColliderRecord* partner = colliders.Get(partnerId);
+        if (partner != nullptr && partner->body != nullptr) {
+            partner->body->rigid->activate(true);
+        }
+    }
+}
+
+void WorldState::ForgetIgnores(ColliderRecord& collider)
+{
+    for (uint64_t key : collider.ignored) {
+        const ColliderId partnerId{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)};
+        if (ColliderRecord* partner = colliders.Get(partnerId)) {
+            EraseValue(partner->ignored, collider.id.Key());
+        }
+    }
+    collider.ignored.clear();
+}
+
+void WorldState::SetEnabled(ColliderRecord& collider, bool enabled)
+{
+    if (collider.desc.Enabled == enabled) {
+        return;
+    }
+    if (!enabled) {
+        ForgetPairs(collider);
+    }
+    collider.desc.Enabled = enabled;
+    if (collider.IsSolidPart()) {
+        RebuildBodyShape(*collider.body);
+    } else {
+        Refilter(collider);
+    }
+}
+
+void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
+{
+    if (collider.desc.Trigger == trigger) {
+        return;
+    }
+    ForgetPairs(collider);
+    if (collider.body == nullptr) {
+        collider.desc.Trigger = trigger;
+        Refilter(collider);
+        return;
+    }
+    // A trigger on a body has its own object; a solid collider is part of the body's.
+    BodyRecord* body = collider.body;
+    Detach(collider);
+    collider.desc.Trigger = trigger;
+    Attach(collider, body);
+}
+
+void WorldState::SetLayer(ColliderRecord& collider, int layer)
+{
+    ApplyLayer(collider, layer);
+    Refilter(collider);
+}
+
+void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
+{
+    // The old shape stays alive until nothing in Bullet points at it.
+    std::unique_ptr<btCollisionShape> oldShape = std::move(collider.shape);
+    std::unique_ptr<btStridingMeshInterface> oldMesh = std::move(collider.meshInterface);
+    std::unique_ptr<btTriangleInfoMap> oldEdges = std::move(collider.meshEdges);
+    BuildShapeOf(collider, shape);
+    if (collider.object != nullptr) {
+        bullet.ReplaceShape(*collider.object, collider.shape.get());
+    } else if (collider.body != nullptr) {
+        RebuildBodyShape(*collider.body);
+    }
+}
+
+void WorldState::SetMaterial(ColliderRecord& collider, const PhysicMaterial& material)
+{
+    collider.desc.Material = material;
+    btCollisionObject& object = ObjectOf(collider);
+    object.setFriction(material.Friction);
+    object.setRestitution(material.Bounciness);
+}
+
+void WorldState::SetPose(ColliderRecord& collider, const Vector3& position, const Quaternion& rotation)
+{
+    collider.desc.Position = position;
+    collider.desc.Rotation = rotation.Normalized();
+    if (collider.object != nullptr) {
+        collider.object->setWorldTransform(WorldTransform(collider));
+        bullet.UpdateBounds(*collider.object);
+    } else if (collider.body != nullptr) {
+        RebuildBodyShape(*collider.body);
+    }
+}
+
+void WorldState::SetIgnore(ColliderRecord& a, ColliderRecord& b, bool ignore)
+{
+    if (&a == &b || a.Ignores(b) == ignore) {
+        return;
+    }
+    for (auto [self, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        std::vector<uint64_t>& keys = self->ignored;
+        const uint64_t key = other->id.Key();
+        if (ignore) {
+            keys.insert(std::upper_bound(keys.begin(), keys.end(), key), key);
+        } else {
+            EraseValue(keys, key);
+        }
+    }
+    bullet.RepairPairs(ObjectOf(a));
+}
+
+BodyRecord& WorldState::AddBody(const BodyDesc& desc)
+{
+    auto [id, body] = bodies.Emplace();
+    body->id = id;
+    body->desc = desc;
+    body->desc.Rotation = desc.Rotation.Normalized();
+    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape);
+    info.m_linearDamping = std::clamp(desc.Drag, 0.0f, 1.0f);
+    info.m_angularDamping = std::clamp(desc.AngularDrag, 0.0f, 1.0f);
+    body->rigid = std::make_unique<btRigidBody>(info);
+    body->rigid->setUserPointer(body);
+    body->rigid->setUserIndex(OwnerBody);
+    const btTransform pose = ToBullet(desc.Position, body->desc.Rotation);
+    body->rigid->setWorldTransform(pose);
+    body->rigid->setInterpolationWorldTransform(pose);
+    RefreshDynamics(*body);
+    bullet.AddBody(*body->rigid, 0, 0);
+    return *body;
+}
+
+void WorldState::RemoveBody(BodyRecord& body)
+{
+    // Its colliders stay where they are, as static ones.
+    const std::vector<ColliderRecord*> attached = body.attached;
+    for (ColliderRecord* collider : attached) {
+        ForgetPairs(*collider);
+        const btTransform pose =
+            body.rigid->getWorldTransform() * ToBullet(collider->desc.Position, collider->desc.Rotation);
+        Detach(*collider);
+        collider->desc.Position = FromBullet(pose.getOrigin());
+        collider->desc.Rotation = FromBullet(pose.getRotation());
+        Attach(*collider, nullptr);
+    }
+    bullet.Remove(*body.rigid);
+    bodies.Remove(body.id);
+}
+
+void WorldState::SetBodyPose(BodyRecord& body, const btTransform& pose, bool teleport)
+{
+    btRigidBody& rigid = *body.rigid;
+    rigid.setWorldTransform(pose);
+    if (teleport) {
+        rigid.setInterpolationWorldTransform(pose);
+    }
+    if (!body.desc.Kinematic) {
+        rigid.activate(true);
+    }
+    bullet.UpdateBounds(rigid);
+    SyncSensors(body);
+}
+
+void WorldState::SetKinematic(BodyRecord& body, bool kinematic)
+{
+    if (body.desc.Kinematic == kinematic) {
+        return;
+    }
+    body.desc.Kinematic = kinematic;
+    // Switching starts from rest: no velocity from where it was last step.
+    body.rigid->setInterpolationWorldTransform(body.rigid->getWorldTransform());
+    RefreshDynamics(body);
+    // Which pairs can matter depends on it (kinematic against static never does).
+    bullet.RepairPairs(*body.rigid);
+    for (ColliderRecord* collider : body.attached) {
+        if (collider->object != nullptr) {
+            bullet.RepairPairs(*collider->object);
+        }
+    }
+}
+
+void WorldState::SyncSensors(BodyRecord& body)
+{
+    if (!body.HasSensors()) {
+        return;
+    }
+    for (ColliderRecord* collider : body.attached) {
+        if (collider->object != nullptr) {
+            collider->object->setWorldTransform(WorldTransform(*collider));
+            bullet.UpdateBounds(*collider->object);
+        }
+    }
+}
+
+CharacterRecord& WorldState::AddCharacter(const CharacterDesc& desc)
+{
+    auto [id, character] = characters.Emplace();
+    character->id = id;
+    character->desc = desc;
+    character->bumps.reserve(8);
+    BodyDesc bodyDesc;
+    bodyDesc.Position = desc.Position + desc.Centre;
+    bodyDesc.Kinematic = true;
+    bodyDesc.UseGravity = false;
+    bodyDesc.UserData = desc.UserData;
+    character->body = &AddBody(bodyDesc);
+    character->body->character = character;
+    ColliderDesc colliderDesc;
+    colliderDesc.Shape = ShapeDesc::Capsule(desc.Radius, desc.Height);
+    colliderDesc.Material = desc.Material;
+    colliderDesc.Layer = desc.Layer;
+    colliderDesc.Enabled = desc.Enabled;
+    colliderDesc.UserData = desc.UserData;
+    character->collider = &AddCollider(colliderDesc, character->body);
+    return *character;
+}
+
+void WorldState::RemoveCharacter(CharacterRecord& character)
+{
+    RemoveCollider(*character.collider);
+    RemoveBody(*character.body);
+    characters.Remove(character.id);
+}
+
+void WorldState::SetCharacterShape(CharacterRecord& character, float radius, float height, const Vector3& centre)
+{
+    const Vector3 feet = FromBullet(character.body->rigid->getWorldTransform().getOrigin()) - character.desc.Centre;
+    character.desc.Radius = radius;
+    character.desc.Height = height;
+    character.desc.Centre = centre;
+    SetShape(*character.collider, ShapeDesc::Capsule(radius, height));
+    SetBodyPose(*character.body, btTransform(btQuaternion::getIdentity(), ToBullet(feet + centre)), true);
+}
+
+void WorldState::SetGravity(const Vector3& value)
+{
+    gravity = value;
+    bullet.World().setGravity(ToBullet(value));
+    bodies.ForEach([&](BodyRecord& body) { ApplyGravity(body, gravity); });
+}
+
+void WorldState::Step(float deltaTime)
+{
+    bodies.ForEach([&](BodyRecord& body) { body.velocityBeforeStep = VelocityForStep(body, deltaTime); });
+    bullet.Step(deltaTime);
+    movedBodies.clear();
+    bodies.ForEach([&](BodyRecord& body) {
+        if (!body.desc.Kinematic && body.rigid->isActive()) {
+            movedBodies.push_back(body.id);
+            SyncSensors(body);
+        }
+    });
+    tracker.Update(bullet.Dispatcher(), bullet.World(), contactEvents, triggerEvents);
+    lastStepTime = deltaTime;
+    ++stepCount;
+}
+
+} // namespace Engine::PhysicsInternal
