@@ -1,5 +1,5 @@
 // The runtime's own costs: a frame of many components, raising events, routines.
-#include "bench/support/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Event.h"
 #include "engine/core/Runtime.h"
@@ -31,10 +31,10 @@ struct Listener {
     void Hear(int value) { Heard += value; }
 };
 
-void ReportAllocations(benchmark::State& state, const Bench::AllocationScope& scope)
+void ReportAllocations(benchmark::State& state, const Engine::Bench::AllocationScope& scope)
 {
     state.counters["allocs/iter"] =
-        benchmark::Counter(static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(scope.Elapsed().Allocations), benchmark::Counter::kAvgIterations);
 }
 
 void FrameOfComponents(benchmark::State& state)
@@ -45,7 +45,7 @@ void FrameOfComponents(benchmark::State& state)
         runtime.CreateObject("ticker").AddComponent<Ticker>();
     }
     runtime.Frame(1.0f / 60.0f); // first-frame hooks
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         runtime.Frame(1.0f / 60.0f);
     }
@@ -63,7 +63,7 @@ void RaiseToListeners(benchmark::State& state)
         event.Add(&listener, &Listener::Hear);
     }
     event.Raise(1);
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         event.Raise(1);
     }
@@ -80,7 +80,7 @@ void RoutinesWaitingAFrame(benchmark::State& state)
         waiter.StartRoutine(waiter.WaitForever());
     }
     runtime.Frame(1.0f / 60.0f);
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         runtime.Frame(1.0f / 60.0f);
     }
@@ -93,7 +93,7 @@ void StartAndEndRoutines(benchmark::State& state)
     Engine::Runtime runtime;
     auto& waiter = runtime.CreateObject("waiter").AddComponent<Waiter>();
     waiter.StopRoutine(waiter.StartRoutine(waiter.WaitForever())); // warm the frame pool
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         waiter.StopRoutine(waiter.StartRoutine(waiter.WaitForever()));
     }

@@ -1,7 +1,7 @@
 // Navigation costs: building each arena's mesh (done once at load), and the
 // queries bots make every frame, which are meant to allocate nothing.
 
-#include "bench/support/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/arena/ArenaGeometry.h"
 #include "engine/arena/ArenaParser.h"
 #include "engine/navigation/NavMesh.h"
@@ -44,11 +44,11 @@ const Arena& LoadArena(const std::string& name)
     return found->second;
 }
 
-void ReportAllocations(benchmark::State& state, const Bench::AllocationScope& scope)
+void ReportAllocations(benchmark::State& state, const Engine::Bench::AllocationScope& scope)
 {
-    if (Bench::AllocationCounter::Active()) {
+    if (Engine::Bench::AllocationCounter::IsActive()) {
         state.counters["allocs/iter"] =
-            benchmark::Counter(static_cast<double>(scope.Count()), benchmark::Counter::kAvgIterations);
+            benchmark::Counter(static_cast<double>(scope.Elapsed().Allocations), benchmark::Counter::kAvgIterations);
     }
 }
 
@@ -84,7 +84,7 @@ void FindPath(benchmark::State& state)
     std::vector<Engine::Vector3> corners;
     corners.reserve(Engine::NavMesh::MaxCorners);
     size_t pair = 0;
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         const size_t from = pair % points.size();
         const size_t to = (pair / points.size() + from + 1) % points.size();
@@ -107,7 +107,7 @@ void SamplePosition(benchmark::State& state)
         point = {coordinate(random), 0.0f, coordinate(random)};
     }
     size_t i = 0;
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         benchmark::DoNotOptimize(arena.Mesh->SamplePosition(points[i++ % points.size()], 2.0f));
     }
@@ -136,7 +136,7 @@ void FollowerChase(benchmark::State& state)
     const auto& points = agent.Points;
     follower.SetPosition(points[0]);
     float wobble = 0.0f;
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         wobble = wobble > 1.0f ? 0.0f : wobble + 0.05f;
         benchmark::DoNotOptimize(follower.SetDestination(points[5] + Engine::Vector3{wobble, 0.0f, 0.0f}));
@@ -155,7 +155,7 @@ void FollowerWalk(benchmark::State& state)
     Engine::Vector3 body = points[0];
     follower.SetPosition(body);
     follower.SetDestination(points[5]);
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         const auto corners = follower.PathCorners();
         if (corners.size() < 2 || follower.RemainingDistance() < 0.1f) {
