@@ -47,10 +47,7 @@ void Joystick::OnEnabled()
     if (rect != nullptr) {
         rect->RequestTouches(true);
     }
-    if (const RectTransform* base = Background.Get(); base != nullptr && !originKnown) {
-        baseOrigin = base->AnchoredPosition;
-        originKnown = true;
-    }
+    KeepBaseOrigin();
 }
 
 void Joystick::OnFrame()
@@ -138,14 +135,22 @@ void Joystick::PointAt(const Vector2& screenPoint)
 
 void Joystick::MoveBaseTo(const Vector2& screenPoint)
 {
-    RectTransform* base = Background.Get();
-    if (base == nullptr || !originKnown) {
-        return;
+    KeepBaseOrigin();
+    if (RectTransform* base = Background.Get()) {
+        const Vector2 scale = base->GetPixelScale();
+        const Vector2 shift = screenPoint - baseCentre;
+        base->AnchoredPosition = baseOrigin + Vector2{shift.x / scale.x, shift.y / scale.y};
     }
-    const Vector2 scale = base->GetPixelScale();
-    const Vector2 shift = screenPoint - baseCentre;
-    base->AnchoredPosition = baseOrigin + Vector2{shift.x / scale.x, shift.y / scale.y};
     baseCentre = screenPoint;
+}
+
+void Joystick::KeepBaseOrigin()
+{
+    // The base may be wired after the stick was enabled (code-built sticks).
+    if (const RectTransform* base = Background.Get(); base != nullptr && !originKnown && !pressed) {
+        baseOrigin = base->AnchoredPosition;
+        originKnown = true;
+    }
 }
 
 void Joystick::PlaceKnob()

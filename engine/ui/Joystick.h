@@ -92,6 +92,7 @@ private:
     void StepTimers();
     void PointAt(const Vector2& screenPoint);
     void MoveBaseTo(const Vector2& screenPoint);
+    void KeepBaseOrigin();
     void PlaceKnob();
     ScreenRect BaseRect() const;
 

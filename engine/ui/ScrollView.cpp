@@ -10,6 +10,7 @@ namespace Engine {
 
 void ScrollView::SetContentOffset(const Vector2& value)
 {
+    KeepContentOrigin();
     const Vector2 limit = MaxContentOffset();
     const Vector2 clamped{Horizontal ? std::clamp(value.x, 0.0f, limit.x) : 0.0f,
                           Vertical ? std::clamp(value.y, 0.0f, limit.y) : 0.0f};
@@ -58,10 +59,7 @@ void ScrollView::OnEnabled()
         rect->RequestClipping(true);
         rect->RequestTouches(true);
     }
-    if (const RectTransform* content = Content.Get(); content != nullptr && !originKnown) {
-        contentOrigin = content->AnchoredPosition;
-        originKnown = true;
-    }
+    KeepContentOrigin();
 }
 
 void ScrollView::OnFrame()
@@ -76,6 +74,15 @@ void ScrollView::OnDisabled()
         rect->RequestTouches(false);
     }
     viewport.Reset();
+}
+
+void ScrollView::KeepContentOrigin()
+{
+    // The content may be wired after the view was enabled (code-built lists).
+    if (const RectTransform* content = Content.Get(); content != nullptr && !originKnown) {
+        contentOrigin = content->AnchoredPosition + Vector2{offset.x, -offset.y};
+        originKnown = true;
+    }
 }
 
 void ScrollView::PlaceContent()

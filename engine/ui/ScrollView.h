@@ -48,6 +48,7 @@ protected:
 
 private:
     void PlaceContent();
+    void KeepContentOrigin();
 
     Ref<RectTransform> viewport;
     Vector2 offset;

@@ -280,7 +280,9 @@ void UiEvents::Update(const Runtime& runtime)
         return;
     }
     if (state.LastRuntime != &runtime) {
-        Reset();
+        // Presses of another runtime mean nothing here; a selection made
+        // before this runtime's first frame stays.
+        state.Presses.clear();
         state.LastRuntime = &runtime;
     }
     state.LastFrame = frame;
