@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandler.h"
 
 namespace Engine {
 
@@ -30,6 +31,19 @@ ScreenRect RectTransform::Place(const ScreenRect& parent, const Vector2& parentS
     const Vector2 size = Vector2::Scale(span + Vector2::Scale(SizeDelta, parentScale), ownScale);
     const Vector2 pivotAt = low + Vector2::Scale(span, Pivot) + Vector2::Scale(AnchoredPosition, parentScale);
     return {pivotAt.x - size.x * Pivot.x, pivotAt.y - size.y * Pivot.y, size.x, size.y};
+}
+
+const std::vector<PointerHandler*>& RectTransform::FindPointerHandlers()
+{
+    const SceneObject& object = *GetSceneObject();
+    if (handlersFoundAmong != object.GetComponentCount()) {
+        pointerHandlers.clear();
+        for (PointerHandler* handler : object.GetComponents<PointerHandler>()) {
+            pointerHandlers.push_back(handler);
+        }
+        handlersFoundAmong = object.GetComponentCount();
+    }
+    return pointerHandlers;
 }
 
 void RectTransform::OnEnabled()

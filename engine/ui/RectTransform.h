@@ -4,9 +4,12 @@
 #include "engine/math/Vector2.h"
 #include "engine/render/ScreenRect.h"
 
+#include <vector>
+
 namespace Engine {
 
 class Graphic;
+class PointerHandler;
 
 // The box of a user-interface element, laid out inside its parent's box (the
 // canvas for a top element). The anchors mark a share of the parent's box
@@ -53,6 +56,10 @@ public:
     // A control with no graphic (a stick's touch zone) still catches touches.
     bool CatchesTouches() const { return catchRequests > 0; }
 
+    // The element's components that handle touches, found again only when
+    // its components change, so a tap allocates nothing.
+    const std::vector<PointerHandler*>& FindPointerHandlers();
+
     // Wiring kept by the element's sibling components (no search per frame).
     void AttachGraphic(Graphic* value) { graphic = value; }
     void RequestClipping(bool clip) { clipRequests += clip ? 1 : -1; }
@@ -73,6 +80,8 @@ private:
     Graphic* graphic = nullptr;
     int clipRequests = 0;
     int catchRequests = 0;
+    std::vector<PointerHandler*> pointerHandlers;
+    int handlersFoundAmong = -1; // the component count when they were found
 };
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 
 #include <algorithm>
@@ -82,16 +83,25 @@ PointerEvent EventOf(const Touch& touch, const Press& press)
 
 // The enabled handlers on one element; filtered by `accepts`.
 template <class F>
-void CollectHandlers(SceneObject& object, HandlerSet& set, F&& accepts)
+void CollectHandlers(const UiNode& node, HandlerSet& set, F&& accepts)
 {
-    for (PointerHandler* handler : object.GetComponents<PointerHandler>()) {
+    const auto collect = [&](PointerHandler* handler) {
         auto* component = dynamic_cast<Component*>(handler);
         if (component != nullptr && component->IsActiveAndEnabled() && accepts(*handler)) {
             set.Add(*component, *handler);
         }
+    };
+    if (node.Rect != nullptr) {
+        for (PointerHandler* handler : node.Rect->FindPointerHandlers()) {
+            collect(handler);
+        }
+    } else {
+        for (PointerHandler* handler : node.Object->GetComponents<PointerHandler>()) {
+            collect(handler);
+        }
     }
     if (set.Count > 0) {
-        set.Element = &object;
+        set.Element = node.Object;
     }
 }
 
@@ -101,7 +111,7 @@ HandlerSet FindHandlers(const UiLayout& layout, int node, F&& accepts)
 {
     HandlerSet set;
     for (int i = node; i >= 0 && set.Count == 0; i = layout.Nodes()[static_cast<size_t>(i)].Parent) {
-        CollectHandlers(*layout.Nodes()[static_cast<size_t>(i)].Object, set, accepts);
+        CollectHandlers(layout.Nodes()[static_cast<size_t>(i)], set, accepts);
     }
     return set;
 }
