@@ -167,8 +167,19 @@ void UiPainter::PaintImage(const UiCommand& command, ImDrawList& target) const
 
 void UiPainter::PaintRadialImage(const UiCommand& command, ImDrawList& target) const
 {
-    RadialFan fan;
-    const int count = RadialFill(command.Rect, command.Uv0, command.Uv1, command.Fill, fan);
+    // A box rounded into a circle gets a round sweep; any other box a square one.
+    const bool round = command.CornerRadius * 2.0f >= std::min(command.Rect.Width, command.Rect.Height);
+    if (round) {
+        PieFan pie;
+        PaintFan(command, pie.data(), PieFill(command.Rect, command.Uv0, command.Uv1, command.Fill, pie), target);
+    } else {
+        RadialFan fan;
+        PaintFan(command, fan.data(), RadialFill(command.Rect, command.Uv0, command.Uv1, command.Fill, fan), target);
+    }
+}
+
+void UiPainter::PaintFan(const UiCommand& command, const FillVertex* fan, int count, ImDrawList& target) const
+{
     if (count < 3) {
         return;
     }
@@ -178,8 +189,7 @@ void UiPainter::PaintRadialImage(const UiCommand& command, ImDrawList& target) c
     target.PrimReserve(triangles * 3, count);
     const auto base = static_cast<ImDrawIdx>(target._VtxCurrentIdx);
     for (int i = 0; i < count; ++i) {
-        const FillVertex& vertex = fan[static_cast<size_t>(i)];
-        target.PrimWriteVtx(ToScreen(vertex.Position), ImVec2(vertex.Uv.x, 1.0f - vertex.Uv.y), color);
+        target.PrimWriteVtx(ToScreen(fan[i].Position), ImVec2(fan[i].Uv.x, 1.0f - fan[i].Uv.y), color);
     }
     for (int i = 1; i <= triangles; ++i) {
         target.PrimWriteIdx(base);

@@ -64,7 +64,9 @@ void Image::Draw(UiDrawList& list, const UiNode& node)
     const TextureId texture = ResolveSprite();
     if (texture != NoTexture || (FillMethod != UiFillMethod::None && iconCodePoint == 0)) {
         list.AddImage(node.Area, texture, tint, {FillMethod, Mathf::Clamp01(FillAmount), FillOrigin, FillClockwise});
-        list.Last().CornerRadius = CornerRadius * node.Scale.y;
+        // A circle is a box rounded all the way: its fill sweeps round, not square.
+        const float circle = std::min(node.Area.Width, node.Area.Height) * 0.5f;
+        list.Last().CornerRadius = Shape == ImageShape::Circle ? circle : CornerRadius * node.Scale.y;
     } else if (iconCodePoint != 0) {
         list.AddIcon(node.Area, iconCodePoint, tint);
     } else {

@@ -163,6 +163,37 @@ TEST_F(ScreenshotTest, TheMenuOpensItsStartWindowOnceThePanelHasGone)
     EXPECT_GT(picture.CountColours(), 6);
 }
 
+TEST_F(ScreenshotTest, EveryWidgetReadFromDataIsDrawnAndAScrollViewClipsItsContent)
+{
+    const Picture picture =
+        Shoot("--data-root '" THICKET_TEST_DATA_ROOT "' --scene WidgetGallery --frames 10", "widget-gallery.png");
+    ASSERT_TRUE(picture.Loaded());
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const auto units = [height](int value) { return value * height / 720; }; // canvas units to pixels
+    const Rgb clear = picture.At(width / 2, height / 4 + 40);                // the sky between the bar and the floor
+    // The move stick's knob, at its base's centre 190 and 170 units from the bottom-left corner.
+    const Rgb knob = picture.At(units(190), height - units(170));
+    EXPECT_GT(knob.R, 180);
+    EXPECT_FALSE(knob.Near(clear));
+    // The nickname field's white box, 20 and 60 units from the top-left corner, 300 by 50.
+    const Rgb field = picture.At(units(20 + 150), units(60 + 25));
+    EXPECT_GT(field.R, 200);
+    // The level bar's fill, 65 % of it yellow from the left.
+    const Rgb fill = picture.At(width / 2 - 50, units(30));
+    EXPECT_GT(fill.R, 200);
+    EXPECT_LT(fill.B, 100);
+    // The kill feed's third line lies below its 120-unit viewport: nothing magenta anywhere.
+    bool magenta = false;
+    for (int y = 0; y < height && !magenta; ++y) {
+        for (int x = 0; x < width && !magenta; ++x) {
+            const Rgb pixel = picture.At(x, y);
+            magenta = pixel.R > 200 && pixel.B > 200 && pixel.G < 80;
+        }
+    }
+    EXPECT_FALSE(magenta);
+}
+
 TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun)
 {
     EXPECT_NE(RunGame("--frames 2 --screenshot /nonexistent-folder/shot.png"), 0);
