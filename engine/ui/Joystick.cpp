@@ -7,6 +7,33 @@
 
 namespace Engine {
 
+Vector2 Joystick::Direction()
+{
+    Refresh();
+    return direction;
+}
+
+bool Joystick::IsPressed()
+{
+    Refresh();
+    return pressed;
+}
+
+void Joystick::Refresh()
+{
+    const Runtime* runtime = GetSceneObject() != nullptr && GetSceneObject()->GetScene() != nullptr
+                                 ? GetSceneObject()->GetScene()->GetRuntime()
+                                 : nullptr;
+    if (runtime == nullptr || !IsActiveAndEnabled() || refreshedFrame == runtime->GetClock().FrameCount) {
+        return;
+    }
+    refreshedFrame = runtime->GetClock().FrameCount;
+    UiEvents::Update(*runtime);
+    if (touchId == NoTouch) {
+        FollowDesktop();
+    }
+}
+
 void Joystick::OnPointerDown(const PointerEvent& event)
 {
     if (touchId != NoTouch) {
@@ -52,10 +79,7 @@ void Joystick::OnEnabled()
 
 void Joystick::OnFrame()
 {
-    UiEvents::Update(*GetSceneObject()->GetScene()->GetRuntime());
-    if (touchId == NoTouch) {
-        FollowDesktop();
-    }
+    Refresh();
     StepTimers();
     if (pressed && holdTimer > HoldDelay) {
         OnHold.Raise();

@@ -64,8 +64,10 @@ public:
         f("Role", &Joystick::Role);
     }
 
-    Vector2 Direction() const { return direction; }
-    bool IsPressed() const { return pressed; }
+    // Both read this frame's touches and keys first, so a reader stepping
+    // before the stick (the character's controller) sees this frame's stick.
+    Vector2 Direction();
+    bool IsPressed();
     float GetDeadZone() const { return deadZone; }
     void SetDeadZone(float value) { deadZone = value; }
     // How far the knob follows the finger, as a share of the base's half size.
@@ -86,6 +88,7 @@ protected:
 private:
     static constexpr int NoTouch = -1000;
 
+    void Refresh();
     void Press();
     void Release();
     void FollowDesktop();
@@ -107,6 +110,7 @@ private:
     Vector2 baseOrigin; // the base's anchored position at rest
     bool originKnown = false;
     Ref<RectTransform> zone;
+    std::uint64_t refreshedFrame = 0;
 };
 
 } // namespace Engine

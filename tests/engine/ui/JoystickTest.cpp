@@ -244,6 +244,38 @@ TEST_F(JoystickTest, TwoFingersWorkTwoSticksAtOnce)
     ExpectNear(aim.Direction(), {0, 1}); // no base: the zone's half height
 }
 
+// Stands for the character's controller, which steps before the HUD it creates.
+class StickReader : public Engine::ComponentOf<StickReader> {
+public:
+    Joystick* Stick = nullptr;
+    Vector2 Seen;
+
+protected:
+    void OnFrame() override
+    {
+        if (Stick != nullptr) {
+            Seen = Stick->Direction();
+        }
+    }
+};
+
+class StickReadingTest : public Testing::UiFixture {};
+
+TEST_F(StickReadingTest, AReaderSteppingBeforeTheStickSeesThisFramesTouch)
+{
+    StickReader& reader = GetRuntime().CreateObject("Controller").AddComponent<StickReader>();
+    Engine::Canvas& canvas = MakeCanvas();
+    Engine::RectTransform& zone = MakeElement("Zone", *canvas.GetSceneObject(), {0.5f, 0.5f}, {200, 200});
+    reader.Stick = &zone.GetSceneObject()->AddComponent<Joystick>();
+    reader.Stick->Placement = Engine::JoystickPlacement::Fixed;
+    Frame();
+    Script().Press(0, ScreenCentre());
+    Frame();
+    Script().MoveTo(0, ScreenCentre() + Vector2{50, 0});
+    Frame();
+    ExpectNear(reader.Seen, {0.5f, 0});
+}
+
 class DesktopStickTest : public JoystickTest {};
 
 TEST_F(DesktopStickTest, MovementKeysHoldTheMoveStickAtFullLength)
