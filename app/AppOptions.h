@@ -17,6 +17,10 @@ struct AppOptions {
     std::optional<std::filesystem::path> RemoteConfig;
     std::optional<uint64_t> Seed;
     bool Offline = false;
+    std::optional<std::string> Scene; // open this scene instead of the menu
+    std::optional<std::filesystem::path> Screenshot;
+    int Width = 1280; // the window: a phone held sideways
+    int Height = 600;
 };
 
 // Runs the game; returns the process exit code.

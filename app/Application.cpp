@@ -1,5 +1,10 @@
 #include "app/AppOptions.h"
+#include "app/FreeCamera.h"
+#ifdef THICKET_HAS_WINDOW
+#include "app/WindowLoop.h"
+#endif
 
+#include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -82,11 +87,45 @@ void RunFrames(Engine::Runtime& runtime, const AppOptions& options)
     auto next = Clock::now();
     for (int frame = 0; !interrupted && (!options.Frames || frame < *options.Frames); ++frame) {
         runtime.Frame(HeadlessFrameDelta);
+        Engine::Audio::Update(HeadlessFrameDelta);
         if (!options.Frames) {
             // Without a frame count the game keeps real time.
             next += std::chrono::duration_cast<Clock::duration>(frameTime);
             std::this_thread::sleep_until(next);
         }
+    }
+}
+
+#ifdef THICKET_HAS_WINDOW
+std::unique_ptr<WindowLoop> OpenWindow(const AppOptions& options)
+{
+    std::string error;
+    std::unique_ptr<WindowLoop> window = WindowLoop::Open(options, error);
+    if (!window) {
+        std::fprintf(stderr, "thicket: %s. Run it with --headless to play without a window.\n", error.c_str());
+    }
+    return window;
+}
+#else
+struct WindowLoop {
+    int Run(Engine::Runtime&, const std::atomic<bool>&) { return 1; }
+};
+std::unique_ptr<WindowLoop> OpenWindow(const AppOptions&)
+{
+    std::fprintf(stderr, "thicket: this build has no window (built without the front end). Run it with --headless.\n");
+    return nullptr;
+}
+#endif
+
+void StartScene(Engine::Runtime& runtime, const AppOptions& options)
+{
+    if (const auto mode = ModeOf(options.Mode)) {
+        StartMatchWhenMenuIsReady(*mode);
+    }
+    runtime.LoadScene(options.Scene.value_or("MenuScene"));
+    if (options.Scene) {
+        FreeCamera::AddWhenMissing(runtime);
+        Engine::Log::Info("Scene \"" + *options.Scene + "\" opened on its own");
     }
 }
 
@@ -97,20 +136,24 @@ int Run(const AppOptions& options)
     }
     Engine::Random::Shared().Seed(
         options.Seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    // The window comes first, so a missing display is reported before anything loads.
+    std::unique_ptr<WindowLoop> window = options.Headless ? nullptr : OpenWindow(options);
+    if (!options.Headless && !window) {
+        return 1;
+    }
     InstallServices(options);
     Engine::Runtime runtime;
     Engine::SceneFiles scenes(runtime, Engine::DataRoot::Get() / "scenes");
     LoadData(runtime, scenes);
-    if (const auto mode = ModeOf(options.Mode)) {
-        StartMatchWhenMenuIsReady(*mode);
+    StartScene(runtime, options);
+    int code = 0;
+    if (window) {
+        code = window->Run(runtime, interrupted);
+    } else {
+        RunFrames(runtime, options);
     }
-    runtime.LoadScene("MenuScene");
-    if (!options.Headless) {
-        Engine::Log::Warning("This build has no window yet: running headless");
-    }
-    RunFrames(runtime, options);
     runtime.Quit();
-    return 0;
+    return code;
 }
 
 } // namespace

@@ -7,10 +7,17 @@ int main(int argc, char** argv)
 {
     App::AppOptions options;
     CLI::App cli{"Thicket: a top-down arena shooter"};
-    cli.add_flag("--headless", options.Headless, "Run without window or audio");
-    cli.add_option("--frames", options.Frames, "Stop after this many frames")->check(CLI::PositiveNumber);
-    cli.add_option("--mode", options.Mode, "Start a match of this mode from the menu")
-        ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
+    CLI::Option* headless = cli.add_flag("--headless", options.Headless, "Run without window or audio");
+    cli.add_option("--frames", options.Frames, "Stop after this many frames (each 1/60 s, without waiting)")
+        ->check(CLI::PositiveNumber);
+    CLI::Option* mode = cli.add_option("--mode", options.Mode, "Start a match of this mode from the menu")
+                            ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
+    cli.add_option("--scene", options.Scene, "Open this scene (an arena: DM_Canyon ...) with a free camera")
+        ->excludes(mode);
+    cli.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG file and stop")
+        ->excludes(headless);
+    cli.add_option("--width", options.Width, "Window width in pixels")->check(CLI::Range(320, 7680));
+    cli.add_option("--height", options.Height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_option("--data-dir", options.DataDir, "Folder for saved progress (default $XDG_DATA_HOME/thicket)");
     cli.add_option("--data-root", options.DataRoot, "Folder of the game's shipped data")->check(CLI::ExistingDirectory);
     cli.add_option("--remote-config", options.RemoteConfig,
@@ -21,6 +28,9 @@ int main(int argc, char** argv)
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
+    }
+    if (options.Screenshot && !options.Frames) {
+        options.Frames = 1;
     }
     return App::RunApplication(options);
 }

@@ -103,4 +103,24 @@ int RadialFill(const ScreenRect& rect, const Vector2& uv0, const Vector2& uv1, c
     return count;
 }
 
+int PieFill(const ScreenRect& rect, const Vector2& uv0, const Vector2& uv1, const Engine::UiFill& fill, PieFan& fan)
+{
+    const float share = Engine::Mathf::Clamp01(fill.Amount);
+    if (share <= 0.0f || rect.Width <= 0.0f || rect.Height <= 0.0f) {
+        return 0;
+    }
+    const float direction = fill.Clockwise ? -1.0f : 1.0f;
+    const float start = OriginAngle(fill.Origin);
+    const int segments = std::max(1, static_cast<int>(std::ceil(share * PieSegments)));
+    const Vector2 centre = rect.Center();
+    const Vector2 radius{rect.Width * 0.5f, rect.Height * 0.5f};
+    fan[0] = {centre, UvAt(rect, uv0, uv1, centre)};
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = start + direction * share * TwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        const Vector2 point{centre.x + radius.x * std::cos(angle), centre.y + radius.y * std::sin(angle)};
+        fan[static_cast<size_t>(i + 1)] = {point, UvAt(rect, uv0, uv1, point)};
+    }
+    return segments + 2;
+}
+
 } // namespace Frontend

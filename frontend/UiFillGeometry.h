@@ -31,4 +31,12 @@ using RadialFan = std::array<FillVertex, 8>;
 int RadialFill(const Engine::ScreenRect& rect, const Engine::Vector2& uv0, const Engine::Vector2& uv1,
                const Engine::UiFill& fill, RadialFan& fan);
 
+// A radial fill of the ellipse inside the rectangle (a round cooldown ring):
+// vertex 0 is the centre, the rest run along the ellipse from the fill's
+// origin, at most PieSegments of them for a whole turn. Returns the number written.
+inline constexpr int PieSegments = 64;
+using PieFan = std::array<FillVertex, PieSegments + 2>;
+int PieFill(const Engine::ScreenRect& rect, const Engine::Vector2& uv0, const Engine::Vector2& uv1,
+            const Engine::UiFill& fill, PieFan& fan);
+
 } // namespace Frontend

@@ -1,5 +1,6 @@
 #include "frontend/UiPainter.h"
 
+#include "engine/math/Mathf.h"
 #include "frontend/UiFillGeometry.h"
 #include "frontend/UiFonts.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cfloat>
+#include <cmath>
 
 namespace Frontend {
 
@@ -46,6 +48,21 @@ float AnchorShare(int column)
     return static_cast<float>(column) * 0.5f;
 }
 
+// Turns the vertices from `first` on about `center`, counter-clockwise on the
+// y-up screen (ImGui's y runs down, hence the signs).
+void RotateVertices(ImDrawList& target, int first, const ImVec2& center, float degrees)
+{
+    const float radians = degrees * Engine::Mathf::Deg2Rad;
+    const float cosine = std::cos(radians);
+    const float sine = std::sin(radians);
+    for (int i = first; i < target.VtxBuffer.Size; ++i) {
+        ImVec2& position = target.VtxBuffer[i].pos;
+        const float dx = position.x - center.x;
+        const float dy = position.y - center.y;
+        position = {center.x + dx * cosine + dy * sine, center.y - dx * sine + dy * cosine};
+    }
+}
+
 } // namespace
 
 UiPainter::UiPainter(const UiFonts& uiFonts, TextureLookup lookup) : fonts(uiFonts), textures(std::move(lookup)) {}
@@ -55,6 +72,7 @@ void UiPainter::Paint(const Engine::UiDrawList& list, ImDrawList& target, float 
     height = screenHeight;
     int clipDepth = 0;
     for (const UiCommand& command : list.Commands()) {
+        const int firstVertex = target.VtxBuffer.Size;
         switch (command.Kind) {
         case Engine::UiCommandKind::Rect:
             PaintRect(command, target);
@@ -82,6 +100,9 @@ void UiPainter::Paint(const Engine::UiDrawList& list, ImDrawList& target, float 
                 --clipDepth;
             }
             break;
+        }
+        if (command.Rotation != 0.0f) {
+            RotateVertices(target, firstVertex, ToScreen(command.Rect.Center()), command.Rotation);
         }
     }
     for (; clipDepth > 0; --clipDepth) {
@@ -146,8 +167,19 @@ void UiPainter::PaintImage(const UiCommand& command, ImDrawList& target) const
 
 void UiPainter::PaintRadialImage(const UiCommand& command, ImDrawList& target) const
 {
-    RadialFan fan;
-    const int count = RadialFill(command.Rect, command.Uv0, command.Uv1, command.Fill, fan);
+    // A box rounded into a circle gets a round sweep; any other box a square one.
+    const bool round = command.CornerRadius * 2.0f >= std::min(command.Rect.Width, command.Rect.Height);
+    if (round) {
+        PieFan pie;
+        PaintFan(command, pie.data(), PieFill(command.Rect, command.Uv0, command.Uv1, command.Fill, pie), target);
+    } else {
+        RadialFan fan;
+        PaintFan(command, fan.data(), RadialFill(command.Rect, command.Uv0, command.Uv1, command.Fill, fan), target);
+    }
+}
+
+void UiPainter::PaintFan(const UiCommand& command, const FillVertex* fan, int count, ImDrawList& target) const
+{
     if (count < 3) {
         return;
     }
@@ -157,8 +189,7 @@ void UiPainter::PaintRadialImage(const UiCommand& command, ImDrawList& target) c
     target.PrimReserve(triangles * 3, count);
     const auto base = static_cast<ImDrawIdx>(target._VtxCurrentIdx);
     for (int i = 0; i < count; ++i) {
-        const FillVertex& vertex = fan[static_cast<size_t>(i)];
-        target.PrimWriteVtx(ToScreen(vertex.Position), ImVec2(vertex.Uv.x, 1.0f - vertex.Uv.y), color);
+        target.PrimWriteVtx(ToScreen(fan[i].Position), ImVec2(fan[i].Uv.x, 1.0f - fan[i].Uv.y), color);
     }
     for (int i = 1; i <= triangles; ++i) {
         target.PrimWriteIdx(base);

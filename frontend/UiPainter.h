@@ -10,6 +10,7 @@ struct ImVec2;
 namespace Frontend {
 
 class UiFonts;
+struct FillVertex;
 
 // Paints the engine's overlay commands into an ImGui draw list, turning the
 // engine's y-up screen into ImGui's y-down one. It needs no graphics context:
@@ -31,6 +32,7 @@ private:
     void PaintCircle(const Engine::UiCommand& command, ImDrawList& target) const;
     void PaintImage(const Engine::UiCommand& command, ImDrawList& target) const;
     void PaintRadialImage(const Engine::UiCommand& command, ImDrawList& target) const;
+    void PaintFan(const Engine::UiCommand& command, const FillVertex* fan, int count, ImDrawList& target) const;
     void PaintText(const Engine::UiDrawList& list, const Engine::UiCommand& command, ImDrawList& target) const;
     void PaintIcon(const Engine::UiCommand& command, ImDrawList& target) const;
 

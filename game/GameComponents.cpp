@@ -1,8 +1,10 @@
 #include "game/GameComponents.h"
 
+#include "engine/audio/AudioComponents.h"
 #include "engine/core/ComponentRegistry.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiComponents.h"
 #include "game/characters/Character.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
@@ -21,8 +23,9 @@ namespace {
 
 void RegisterEngineComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<Engine::MeshRenderer>("MeshRenderer");
-    registry.Register<Engine::Text>("Text");
+    Engine::RenderFrameBuilder::RegisterComponents(registry);
+    Engine::RegisterUiComponents(registry);
+    Engine::RegisterAudioComponents(registry);
 }
 
 void RegisterShellComponents(Engine::ComponentRegistry& registry)

@@ -56,6 +56,7 @@ struct UiCommand {
     bool Bold = false;
     bool Wrap = false;
     std::uint32_t Icon = 0; // a Font Awesome code point
+    float Rotation = 0.0f;  // degrees, counter-clockwise about the box's centre
 };
 
 struct UiTextStyle {

@@ -39,7 +39,8 @@ TEST(LinearFill, ShowsTheShareFromTheOriginSideWithMatchingTextureCorners)
     }
 }
 
-float FanArea(const Frontend::RadialFan& fan, int count)
+template <class Fan>
+float FanArea(const Fan& fan, int count)
 {
     float area = 0.0f;
     for (int i = 1; i + 1 < count; ++i) {
@@ -92,6 +93,24 @@ TEST(RadialFill, ShowsNothingWhenEmptyAndTheWholeRectangleWhenFull)
     const int count = Frontend::RadialFill(Box, {0, 0}, {1, 1}, {UiFillMethod::Radial360, 1.0f, 3, true}, fan);
     EXPECT_EQ(count, 7);
     EXPECT_NEAR(FanArea(fan, count), Box.Width * Box.Height, 1.0f);
+}
+
+TEST(PieFill, CoversTheRightShareOfTheCircleAndEndsWhereTheSquareSweepEnds)
+{
+    const ScreenRect square{0, 0, 100, 100};
+    for (const float amount : {0.1f, 0.25f, 0.5f, 1.0f}) {
+        Frontend::PieFan pie;
+        const int count = Frontend::PieFill(square, {0, 0}, {1, 1}, {UiFillMethod::Radial360, amount, 2, true}, pie);
+        // 64 chords to the whole turn lose under a third of a percent of the circle.
+        EXPECT_NEAR(FanArea(pie, count), amount * Engine::Mathf::Pi * 2500.0f, 0.004f * 7854.0f) << amount;
+    }
+    Frontend::PieFan pie;
+    // A quarter clockwise from the bottom ends at the left, as the square sweep does.
+    const int count = Frontend::PieFill(square, {0, 0}, {1, 1}, {UiFillMethod::Radial360, 0.25f, 0, true}, pie);
+    EXPECT_NEAR(pie[1].Position.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(pie[static_cast<size_t>(count - 1)].Position.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(pie[static_cast<size_t>(count - 1)].Uv.y, 0.5f, 1e-3f);
+    EXPECT_EQ(Frontend::PieFill(square, {0, 0}, {1, 1}, {UiFillMethod::Radial360, 0.0f, 0, true}, pie), 0);
 }
 
 } // namespace

@@ -1,0 +1,203 @@
+// The real executable draws into a virtual screen (Xvfb) and saves what it
+// drew; the pictures must show what the scene holds.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+    int R = 0;
+    int G = 0;
+    int B = 0;
+    bool operator<(const Rgb& o) const { return std::tie(R, G, B) < std::tie(o.R, o.G, o.B); }
+    bool Near(const Rgb& o, int tolerance = 6) const
+    {
+        return std::abs(R - o.R) <= tolerance && std::abs(G - o.G) <= tolerance && std::abs(B - o.B) <= tolerance;
+    }
+};
+
+class Picture {
+public:
+    explicit Picture(const fs::path& path)
+    {
+        int channels = 0;
+        pixels.reset(stbi_load(path.string().c_str(), &width, &height, &channels, 3));
+    }
+    bool Loaded() const { return pixels != nullptr; }
+    int Width() const { return width; }
+    int Height() const { return height; }
+    // (0, 0) is the top-left pixel.
+    Rgb At(int x, int y) const
+    {
+        const unsigned char* p = pixels.get() + (static_cast<size_t>(y) * width + x) * 3;
+        return {p[0], p[1], p[2]};
+    }
+    int CountColours() const
+    {
+        std::set<Rgb> colours;
+        for (int y = 0; y < height; y += 4) {
+            for (int x = 0; x < width; x += 4) {
+                colours.insert(At(x, y));
+            }
+        }
+        return static_cast<int>(colours.size());
+    }
+    // Pixels in the box (shares of the picture, from the top-left) that differ from `background`.
+    int CountDifferent(double left, double top, double right, double bottom, const Rgb& background) const
+    {
+        int different = 0;
+        for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
+            for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
+                different += At(x, y).Near(background) ? 0 : 1;
+            }
+        }
+        return different;
+    }
+
+private:
+    struct Free {
+        void operator()(unsigned char* p) const { stbi_image_free(p); }
+    };
+    std::unique_ptr<unsigned char, Free> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+class ScreenshotTest : public ::testing::Test {
+protected:
+    ScreenshotTest() : folder(fs::temp_directory_path() / ("thicket-shots-" + std::to_string(::getpid())))
+    {
+        fs::create_directories(folder / "save");
+    }
+    ~ScreenshotTest() override { fs::remove_all(folder); }
+
+    // Runs the game; returns its exit code and keeps its output in `output`.
+    int RunGame(const std::string& arguments)
+    {
+        const fs::path log = folder / "output.txt";
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" THICKET_EXECUTABLE "' " +
+                                    arguments + " --data-dir '" + (folder / "save").string() + "' --offline > '" +
+                                    log.string() + "' 2>&1";
+        const int status = std::system(command.c_str());
+        std::ifstream in(log);
+        std::stringstream text;
+        text << in.rdbuf();
+        output = text.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    Picture Shoot(const std::string& arguments, const std::string& name)
+    {
+        const fs::path shot = folder / name;
+        EXPECT_EQ(RunGame(arguments + " --screenshot '" + shot.string() + "'"), 0) << output;
+        KeepForTheLead(shot, name);
+        return Picture(shot);
+    }
+
+    // THICKET_SHOTS names a folder where the pictures are kept for people to look at.
+    static void KeepForTheLead(const fs::path& shot, const std::string& name)
+    {
+        if (const char* keep = std::getenv("THICKET_SHOTS"); keep != nullptr && *keep != '\0' && fs::exists(shot)) {
+            fs::create_directories(keep);
+            fs::copy_file(shot, fs::path(keep) / name, fs::copy_options::overwrite_existing);
+        }
+    }
+
+    fs::path folder;
+    std::string output;
+};
+
+TEST_F(ScreenshotTest, AnArenaShowsItsRedCubeWhereTheFreeCameraLooks)
+{
+    const Picture picture = Shoot("--data-root '" THICKET_TEST_DATA_ROOT "' --scene CubeArena --frames 30 "
+                                  "--width 640 --height 360",
+                                  "arena-cube.png");
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_EQ(picture.Width(), 640);
+    EXPECT_GT(picture.CountColours(), 3) << "a flat picture";
+    const Rgb middle = picture.At(320, 180);
+    EXPECT_GT(middle.R, 120);
+    EXPECT_LT(middle.G, 60);
+    EXPECT_LT(middle.B, 60);
+    const Rgb floor = picture.At(320, 330); // the floor between the cube and the camera
+    EXPECT_GT(floor.G, floor.R);
+    EXPECT_GT(floor.G, floor.B);
+    const Rgb beyond = picture.At(600, 60); // past the floor's far corner: the camera's clear colour
+    EXPECT_GT(beyond.B, beyond.G);
+}
+
+TEST_F(ScreenshotTest, TheLoadingPanelShowsTheVersionOverItsBackdrop)
+{
+    const Picture picture = Shoot("--frames 10", "loading-panel.png");
+    ASSERT_TRUE(picture.Loaded());
+    const Rgb backdrop{0x12, 0x26, 0x1c};
+    EXPECT_TRUE(picture.At(20, 20).Near(backdrop));
+    EXPECT_TRUE(picture.At(picture.Width() - 20, picture.Height() - 20).Near(backdrop));
+    // The version line sits at the bottom centre, the title and the turning indicator in the middle.
+    EXPECT_GT(picture.CountDifferent(0.45, 0.90, 0.55, 0.99, backdrop), 20);
+    EXPECT_GT(picture.CountDifferent(0.35, 0.30, 0.65, 0.45, backdrop), 500);
+    EXPECT_GT(picture.CountDifferent(0.47, 0.50, 0.53, 0.62, backdrop), 100);
+    EXPECT_EQ(picture.CountDifferent(0.05, 0.55, 0.30, 0.85, backdrop), 0);
+}
+
+TEST_F(ScreenshotTest, TheMenuOpensItsStartWindowOnceThePanelHasGone)
+{
+    const Picture picture = Shoot("--frames 200", "menu.png");
+    ASSERT_TRUE(picture.Loaded());
+    // The Deathmatch button of the start window, bottom right, is green.
+    const Rgb button = picture.At(picture.Width() - 240, picture.Height() - 170);
+    EXPECT_TRUE(button.Near({0x43, 0xa0, 0x47}, 12)) << button.R << " " << button.G << " " << button.B;
+    EXPECT_GT(picture.CountColours(), 6);
+}
+
+TEST_F(ScreenshotTest, EveryWidgetReadFromDataIsDrawnAndAScrollViewClipsItsContent)
+{
+    const Picture picture =
+        Shoot("--data-root '" THICKET_TEST_DATA_ROOT "' --scene WidgetGallery --frames 10", "widget-gallery.png");
+    ASSERT_TRUE(picture.Loaded());
+    const int width = picture.Width();
+    const int height = picture.Height();
+    const auto units = [height](int value) { return value * height / 720; }; // canvas units to pixels
+    const Rgb clear = picture.At(width / 2, height / 4 + 40);                // the sky between the bar and the floor
+    // The move stick's knob, at its base's centre 190 and 170 units from the bottom-left corner.
+    const Rgb knob = picture.At(units(190), height - units(170));
+    EXPECT_GT(knob.R, 180);
+    EXPECT_FALSE(knob.Near(clear));
+    // The nickname field's white box, 20 and 60 units from the top-left corner, 300 by 50.
+    const Rgb field = picture.At(units(20 + 150), units(60 + 25));
+    EXPECT_GT(field.R, 200);
+    // The level bar's fill, 65 % of it yellow from the left.
+    const Rgb fill = picture.At(width / 2 - 50, units(30));
+    EXPECT_GT(fill.R, 200);
+    EXPECT_LT(fill.B, 100);
+    // The kill feed's third line lies below its 120-unit viewport: nothing magenta anywhere.
+    bool magenta = false;
+    for (int y = 0; y < height && !magenta; ++y) {
+        for (int x = 0; x < width && !magenta; ++x) {
+            const Rgb pixel = picture.At(x, y);
+            magenta = pixel.R > 200 && pixel.B > 200 && pixel.G < 80;
+        }
+    }
+    EXPECT_FALSE(magenta);
+}
+
+TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun)
+{
+    EXPECT_NE(RunGame("--frames 2 --screenshot /nonexistent-folder/shot.png"), 0);
+    EXPECT_NE(output.find("Cannot save the screenshot"), std::string::npos) << output;
+}
+
+} // namespace
