@@ -3,7 +3,7 @@
 // cooldown rings, counters, top three, kill feed, call-out, ten overhead bars
 // on world canvases), from fed input through the runtime frame to the filled
 // RenderFrame and overlay list. No window: what the GPU does is not counted.
-#include "bench/support/AllocationCounter.h"
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -187,10 +187,10 @@ struct Match {
     }
 };
 
-void Report(benchmark::State& state, const Bench::AllocationScope& allocations, const Match& match)
+void Report(benchmark::State& state, const Engine::Bench::AllocationScope& allocations, const Match& match)
 {
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.Count()), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations.Elapsed().Allocations), benchmark::Counter::kAvgIterations);
     state.counters["widgets"] = match.Widgets;
     state.counters["ui commands"] = static_cast<double>(match.Frame.Ui.Commands().size());
 }
@@ -204,7 +204,7 @@ void BM_ArenaAndHudFrame(benchmark::State& state)
     for (int i = 0; i < 5; ++i) {
         match.Step();
     }
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     int tick = 0;
     for (auto _ : state) {
         const float swing = static_cast<float>(tick++ % 60) - 30.0f;
@@ -221,7 +221,7 @@ void BM_HudLayoutAndPaint(benchmark::State& state)
 {
     Match match;
     match.Step();
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         UiFrameBuilder::Build(match.Engine, Width, Height, match.Frame.Ui);
         benchmark::DoNotOptimize(match.Frame.Ui.Commands().data());
@@ -235,7 +235,7 @@ void BM_TapOnAButton(benchmark::State& state)
 {
     Match match;
     match.Step();
-    const Bench::AllocationScope allocations;
+    const Engine::Bench::AllocationScope allocations;
     for (auto _ : state) {
         match.Script.Press(0, {Width - 380.0f + 0, 320});
         match.Step();
