@@ -11,6 +11,7 @@
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SceneLoader.h"
+#include "game/tuning/TuningComponents.h"
 #include "game/ui/WindowManager.h"
 #include "game/weapons/Weapon.h"
 
@@ -45,6 +46,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::Window>("Window");
     registry.Register<Characters::Character>("Character");
     registry.Register<Weapons::Weapon>("Weapon");
+    Tuning::RegisterTuningComponents(registry);
 }
 
 } // namespace Development
