@@ -1,4 +1,3 @@
-#include "tests/game/tuning/RepositoryTypes.h"
 #include "tests/game/tuning/TuningFixture.h"
 
 #include "engine/core/SceneFiles.h"
@@ -7,22 +6,35 @@
 #include "engine/data/JsonReader.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "game/GameComponents.h"
+#include "game/abilities/repositories/AbilityRepository.h"
+#include "game/abilities/repositories/AbilityValueRepository.h"
+#include "game/match/repositories/PickupRepository.h"
+#include "game/match/repositories/RoomRepository.h"
+#include "game/match/repositories/ZoneRepository.h"
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/RepositoryDefaults.h"
 #include "game/tuning/Rounding.h"
+#include "game/tuning/WeaponBulletsInHolderRepository.h"
+#include "game/tuning/WeaponDamageRepository.h"
+#include "game/tuning/WeaponFireRateRepository.h"
+#include "game/tuning/WeaponHardCostRepository.h"
+#include "game/tuning/WeaponRangeRepository.h"
+#include "game/tuning/WeaponSoftCostRepository.h"
 
 #include <filesystem>
 #include <fstream>
 
 using namespace Testing;
+using namespace Development::Weapons::Repositories;
+using namespace Development::Abilities::Repositories;
+using namespace Development::Match::Repositories;
 
 namespace {
 
-template <class T>
-class RepositoryDefaultsTest : public TuningFixture {
-};
-TYPED_TEST_SUITE(RepositoryDefaultsTest, PlainRepositoryTypes);
+using RepositoryDefaultsTest = KindTest<RepositoryKind>;
+INSTANTIATE_TEST_SUITE_P(Repositories, RepositoryDefaultsTest, ::testing::ValuesIn(PlainRepositoryKinds()),
+                         KindName<RepositoryKind>);
 
 double AsNumber(const Engine::DataValue& value)
 {
@@ -31,15 +43,16 @@ double AsNumber(const Engine::DataValue& value)
 
 } // namespace
 
-TYPED_TEST(RepositoryDefaultsTest, EveryDefaultComesFromTheRepositorysTuningFile)
+TEST_P(RepositoryDefaultsTest, EveryDefaultComesFromTheRepositorysTuningFile)
 {
-    const Engine::DataValue file = Engine::ReadJsonFile(Development::Tuning::DefaultsPath(TypeParam::DefaultsFileName));
-    auto& repository = this->template Make<TypeParam>(false);
-    TypeParam::Settings([&](const char* name, std::string_view, auto defaultField, auto) {
-        const Engine::DataValue* value = file.Find(name);
-        ASSERT_NE(value, nullptr) << name;
-        EXPECT_FLOAT_EQ(static_cast<float>(repository.*defaultField), static_cast<float>(AsNumber(*value))) << name;
-    });
+    const RepositoryKind& kind = GetParam();
+    const Engine::DataValue file = Engine::ReadJsonFile(Development::Tuning::DefaultsPath(kind.Name + ".json"));
+    const Engine::Component& repository = Make(kind, false);
+    for (const TunedValue& value : kind.Values(repository)) {
+        const Engine::DataValue* inFile = file.Find(value.Field);
+        ASSERT_NE(inFile, nullptr) << value.Field;
+        EXPECT_EQ(static_cast<float>(value.Default), static_cast<float>(AsNumber(*inFile))) << value.Field;
+    }
 }
 
 namespace {
@@ -93,13 +106,12 @@ TEST_F(TuningFileTest, ABadTuningFileNamesTheFileAndTheField)
     };
     for (const Case& c : cases) {
         WriteZoneDefaults(c.Text);
-        const std::string error = ErrorOf([] { Development::Match::Repositories::ZoneRepository repository; });
+        const std::string error = ErrorOf([this] { Make("ZoneRepository", false); });
         EXPECT_NE(error.find("ZoneRepository.json"), std::string::npos) << error;
         EXPECT_NE(error.find(c.Mentions), std::string::npos) << error;
     }
     std::filesystem::remove(Development::Tuning::DefaultsPath("ZoneRepository.json"));
-    EXPECT_NE(ErrorOf([] { Development::Match::Repositories::ZoneRepository repository; }).find("cannot open"),
-              std::string::npos);
+    EXPECT_NE(ErrorOf([this] { Make("ZoneRepository", false); }).find("cannot open"), std::string::npos);
 }
 
 TEST_F(TuningFixture, TheShippedBalanceHoldsTogether)
@@ -155,49 +167,14 @@ private:
     Engine::SceneFiles scenes;
 };
 
-template <class T>
-void ExpectOneLive(Engine::Runtime& runtime)
+void ExpectOneOfEachRepository(const Engine::Runtime& runtime)
 {
-    EXPECT_NE(T::Instance(), nullptr) << T::DefaultsFileName;
-    EXPECT_EQ(runtime.FindObjectsOfType<T>(true).size(), 1u) << T::DefaultsFileName;
-}
-
-void ExpectOneOfEachRepository(Engine::Runtime& runtime)
-{
-    ExpectOneLive<WeaponDamageRepository>(runtime);
-    ExpectOneLive<WeaponBulletsInHolderRepository>(runtime);
-    ExpectOneLive<WeaponFireRateRepository>(runtime);
-    ExpectOneLive<WeaponCriticalChanceRepository>(runtime);
-    ExpectOneLive<WeaponOpenLevelRepository>(runtime);
-    ExpectOneLive<WeaponHardCostRepository>(runtime);
-    ExpectOneLive<WeaponSoftCostRepository>(runtime);
-    ExpectOneLive<WeaponProjectileSpeedRepository>(runtime);
-    ExpectOneLive<WeaponRangeRepository>(runtime);
-    ExpectOneLive<WeaponReloadTimeRepository>(runtime);
-    ExpectOneLive<ProjectileScaleRepository>(runtime);
-    ExpectOneLive<ExplosionRepository>(runtime);
-    ExpectOneLive<PeriodicDamageRepository>(runtime);
-    ExpectOneLive<CharacterFireImmunityRepository>(runtime);
-    ExpectOneLive<CharacterPoisonImmunityRepository>(runtime);
-    ExpectOneLive<CharacterSoftCostRepository>(runtime);
-    ExpectOneLive<CharacterHardCostRepository>(runtime);
-    ExpectOneLive<CharacterOpenLevelRepository>(runtime);
-    ExpectOneLive<CharacterMovementSpeedRepository>(runtime);
-    ExpectOneLive<PerkAvailableRepository>(runtime);
-    ExpectOneLive<PerkValueRepository>(runtime);
-    ExpectOneLive<AbilityRepository>(runtime);
-    ExpectOneLive<AbilityCooldownRepository>(runtime);
-    ExpectOneLive<AbilityRadiusRepository>(runtime);
-    ExpectOneLive<AbilityScaleRepository>(runtime);
-    ExpectOneLive<AbilityTimeRepository>(runtime);
-    ExpectOneLive<AbilityValueRepository>(runtime);
-    ExpectOneLive<RoomRepository>(runtime);
-    ExpectOneLive<ZoneRepository>(runtime);
-    ExpectOneLive<PickupRepository>(runtime);
-    ExpectOneLive<BotParamsRepository>(runtime);
-    ExpectOneLive<BotDifficultyRepository>(runtime);
-    ExpectOneLive<AdRepository>(runtime);
-    ExpectOneLive<RemoteSettingsRepository>(runtime);
+    for (const RepositoryKind& kind : PlainRepositoryKinds()) {
+        EXPECT_NE(kind.Instance(), nullptr) << kind.Name;
+        EXPECT_EQ(kind.CountLive(runtime), 1u) << kind.Name;
+    }
+    EXPECT_NE(AbilityRepository::Instance(), nullptr);
+    EXPECT_EQ(CountNamed(runtime, "AbilityRepository"), 1u);
 }
 
 } // namespace

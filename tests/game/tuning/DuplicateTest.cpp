@@ -1,50 +1,55 @@
-#include "tests/game/tuning/RepositoryTypes.h"
 #include "tests/game/tuning/TuningFixture.h"
+
+#include "engine/core/Ref.h"
 
 using namespace Testing;
 
 namespace {
 
-template <class T>
-class RepositoryDuplicateTest : public TuningFixture {
-};
-TYPED_TEST_SUITE(RepositoryDuplicateTest, PlainRepositoryTypes);
+using RepositoryDuplicateTest = KindTest<RepositoryKind>;
+INSTANTIATE_TEST_SUITE_P(Repositories, RepositoryDuplicateTest, ::testing::ValuesIn(PlainRepositoryKinds()),
+                         KindName<RepositoryKind>);
 
 } // namespace
 
-TYPED_TEST(RepositoryDuplicateTest, ASecondRepositoryRemovesItselfAndTheFirstKeepsItsValues)
+TEST_P(RepositoryDuplicateTest, ASecondRepositoryRemovesItselfAndTheFirstKeepsItsValues)
 {
-    auto& first = this->template Make<TypeParam>();
-    this->Fetch(EveryKeyChanged(first));
-    Engine::SceneObject& copyObject = this->GetRuntime().CreateObject("Copy");
-    Engine::Ref<TypeParam> copy(&copyObject.template AddComponent<TypeParam>());
-    Engine::Ref<Engine::SceneObject> copyHolder(&copyObject);
-    this->Step();
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& first = Make(kind);
+    Fetch(EveryKeyChanged(kind.Values(first)));
+    Engine::SceneObject& copyObject = GetRuntime().CreateObject("Copy");
+    const Engine::Ref<Engine::Component> copy(&kind.AddTo(copyObject));
+    const Engine::Ref<Engine::SceneObject> copyHolder(&copyObject);
+    Step();
 
-    EXPECT_EQ(TypeParam::Instance(), &first);
+    EXPECT_EQ(kind.Instance(), &first);
     EXPECT_FALSE(copy) << "the copy removed itself";
-    EXPECT_EQ(copyHolder.Get() == nullptr, Rules<TypeParam>::RemovesWholeObject) << "and, by its rule, its object";
-    ExpectAllChanged(first);
-    this->Fetch("{}");
-    ExpectAtDefaults(first);
+    EXPECT_EQ(copyHolder.Get() == nullptr, kind.RemovesWholeObject) << "and, by its rule, its object";
+    ExpectAllChanged(kind.Values(first));
+    Fetch("{}");
+    ExpectAtDefaults(kind.Values(first));
 }
 
-TYPED_TEST(RepositoryDuplicateTest, ACopyOnTheLiveRepositorysObjectRemovesOnlyItself)
+TEST_P(RepositoryDuplicateTest, ACopyOnTheLiveRepositorysObjectRemovesOnlyItself)
 {
-    auto& first = this->template Make<TypeParam>();
-    Engine::Ref<TypeParam> copy(&first.GetSceneObject()->template AddComponent<TypeParam>());
-    this->Step();
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& first = Make(kind);
+    const Engine::Ref<Engine::Component> copy(&kind.AddTo(*first.GetSceneObject()));
+    const Engine::Ref<Engine::SceneObject> holder(first.GetSceneObject());
+    Step();
     EXPECT_FALSE(copy);
-    EXPECT_EQ(TypeParam::Instance(), &first);
-    ExpectAtDefaults(first);
+    EXPECT_TRUE(holder);
+    EXPECT_EQ(kind.Instance(), &first);
+    ExpectAtDefaults(kind.Values(first));
 }
 
-TYPED_TEST(RepositoryDuplicateTest, TheLiveRepositorySurvivesSceneLoads)
+TEST_P(RepositoryDuplicateTest, TheLiveRepositorySurvivesSceneLoads)
 {
-    auto& first = this->template Make<TypeParam>();
-    this->GetRuntime().LoadScene("Empty");
-    this->Step();
-    EXPECT_EQ(TypeParam::Instance(), &first);
-    this->Fetch(EveryKeyChanged(first));
-    ExpectAllChanged(first);
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& first = Make(kind);
+    GetRuntime().LoadScene("Empty");
+    Step();
+    EXPECT_EQ(kind.Instance(), &first);
+    Fetch(EveryKeyChanged(kind.Values(first)));
+    ExpectAllChanged(kind.Values(first));
 }

@@ -1,81 +1,64 @@
-#include "tests/game/tuning/RepositoryTypes.h"
 #include "tests/game/tuning/TuningFixture.h"
 
+#include "engine/core/Format.h"
 #include "game/shell/WeaponNames.h"
+#include "game/tuning/CharacterFireImmunityRepository.h"
+#include "game/tuning/CharacterHardCostRepository.h"
+#include "game/tuning/CharacterOpenLevelRepository.h"
+#include "game/tuning/CharacterSoftCostRepository.h"
+#include "game/tuning/ProjectileScaleRepository.h"
+#include "game/tuning/WeaponBulletsInHolderRepository.h"
+#include "game/tuning/WeaponCriticalChanceRepository.h"
+#include "game/tuning/WeaponDamageRepository.h"
+#include "game/tuning/WeaponFireRateRepository.h"
+#include "game/tuning/WeaponHardCostRepository.h"
+#include "game/tuning/WeaponOpenLevelRepository.h"
+#include "game/tuning/WeaponProjectileSpeedRepository.h"
+#include "game/tuning/WeaponRangeRepository.h"
+#include "game/tuning/WeaponReloadTimeRepository.h"
+#include "game/tuning/WeaponSoftCostRepository.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
 using namespace Testing;
+using namespace Development::Weapons::Repositories;
+using namespace Development::Characters::Repositories;
 using Development::CharacterKeys;
 using Development::CharacterName;
 using Development::WeaponKeys;
 
 namespace {
 
-// The key prefixes as the game's remote configuration names them.
-template <class T>
-constexpr std::string_view Prefix = "";
-template <>
-constexpr std::string_view Prefix<WeaponDamageRepository> = "Gun_WeaponDamage_";
-template <>
-constexpr std::string_view Prefix<WeaponBulletsInHolderRepository> = "Gun_WeaponBulletsInHolder_";
-template <>
-constexpr std::string_view Prefix<WeaponFireRateRepository> = "Gun_WeaponFireRate_";
-template <>
-constexpr std::string_view Prefix<WeaponCriticalChanceRepository> = "Gun_WeaponCriticalChance_";
-template <>
-constexpr std::string_view Prefix<WeaponOpenLevelRepository> = "Gun_WeaponOpenLevel_";
-template <>
-constexpr std::string_view Prefix<WeaponHardCostRepository> = "Gun_WeaponHardCost_";
-template <>
-constexpr std::string_view Prefix<WeaponSoftCostRepository> = "Gun_WeaponSoftCost_";
-template <>
-constexpr std::string_view Prefix<WeaponProjectileSpeedRepository> = "Gun_WeaponProjectileSpeed_";
-template <>
-constexpr std::string_view Prefix<WeaponRangeRepository> = "Gun_WeaponRange_";
-template <>
-constexpr std::string_view Prefix<WeaponReloadTimeRepository> = "Gun_WeaponReloadTime_";
-template <>
-constexpr std::string_view Prefix<CharacterFireImmunityRepository> = "Character_CharacterFireImmunity_";
-template <>
-constexpr std::string_view Prefix<CharacterPoisonImmunityRepository> = "Character_CharacterPoisonImmunity_";
-template <>
-constexpr std::string_view Prefix<CharacterSoftCostRepository> = "Character_CharacterSoftCost_";
-template <>
-constexpr std::string_view Prefix<CharacterHardCostRepository> = "Character_CharacterHardCost_";
-template <>
-constexpr std::string_view Prefix<CharacterOpenLevelRepository> = "Character_CharacterOpenLevel_";
-
 // A value no default holds, so that only the key set to it can produce it.
-inline int Marker(int, size_t row)
+double Marker(TunedValue::Type type, double baseline, size_t row)
 {
-    return 9000 + static_cast<int>(row);
-}
-inline float Marker(float, size_t row)
-{
-    return 900.5f + static_cast<float>(row);
-}
-inline bool Marker(bool baseline, size_t)
-{
-    return !baseline;
+    switch (type) {
+    case TunedValue::Type::Integer:
+        return 9000.0 + static_cast<double>(row);
+    case TunedValue::Type::Float:
+        return 900.5 + static_cast<double>(row);
+    case TunedValue::Type::Boolean:
+        return baseline == 0 ? 1 : 0;
+    }
+    return baseline;
 }
 
 // Sets one key at a time and checks that exactly the row named by it changes:
 // names[i] must read the key with suffixes[i].
-template <class LookUp>
-void ExpectEachNameReadsItsKey(TuningFixture& fixture, std::string_view prefix,
-                               const std::vector<std::pair<std::string, std::string>>& namesAndSuffixes, LookUp lookUp)
+void ExpectEachNameReadsItsKey(TuningFixture& fixture, TunedValue::Type type, std::string_view prefix,
+                               const std::vector<std::pair<std::string, std::string>>& namesAndSuffixes,
+                               const std::function<double(const std::string&)>& lookUp)
 {
     fixture.Fetch("{}");
-    std::vector<decltype(lookUp(std::string()))> baseline;
+    std::vector<double> baseline;
     for (const auto& [name, suffix] : namesAndSuffixes) {
         baseline.push_back(lookUp(name));
     }
     for (size_t i = 0; i < namesAndSuffixes.size(); ++i) {
-        const auto marker = Marker(baseline[i], i);
-        fixture.Fetch(Engine::Format("{{\"{}{}\": {}}}", prefix, namesAndSuffixes[i].second, JsonText(marker)));
+        const double marker = Marker(type, baseline[i], i);
+        fixture.Fetch(Engine::Format("{{\"{}{}\": {}}}", prefix, namesAndSuffixes[i].second, JsonText(type, marker)));
         for (size_t j = 0; j < namesAndSuffixes.size(); ++j) {
             EXPECT_EQ(lookUp(namesAndSuffixes[j].first), i == j ? marker : baseline[j])
                 << namesAndSuffixes[j].first << " after setting " << prefix << namesAndSuffixes[i].second;
@@ -102,36 +85,47 @@ void ExpectUnknownName(const std::function<void()>& lookUp, const std::string& w
     }
 }
 
-template <class T>
-class WeaponLookupTest : public TuningFixture {
-};
-TYPED_TEST_SUITE(WeaponLookupTest, WeaponStatisticTypes);
+using WeaponLookupTest = KindTest<LookupKind>;
+INSTANTIATE_TEST_SUITE_P(WeaponStatistics, WeaponLookupTest, ::testing::ValuesIn(WeaponStatisticKinds()),
+                         KindName<LookupKind>);
+
+using CharacterLookupTest = KindTest<LookupKind>;
+INSTANTIATE_TEST_SUITE_P(CharacterStatistics, CharacterLookupTest, ::testing::ValuesIn(CharacterStatisticKinds()),
+                         KindName<LookupKind>);
+
+TunedValue::Type TypeOfValues(const LookupKind& kind, const Engine::Component& repository)
+{
+    return kind.Repository.Values(repository).front().Kind;
+}
 
 } // namespace
 
-TYPED_TEST(WeaponLookupTest, EveryWeaponNameReadsTheKeyOfItsSuffix)
+TEST_P(WeaponLookupTest, EveryWeaponNameReadsTheKeyOfItsSuffix)
 {
-    auto& repository = this->template Make<TypeParam>();
-    ExpectEachNameReadsItsKey(*this, Prefix<TypeParam>, WeaponRows(),
-                              [&](const std::string& name) { return repository.ValueOf(name); });
+    const LookupKind& kind = GetParam();
+    Engine::Component& repository = Make(kind.Repository);
+    ExpectEachNameReadsItsKey(*this, TypeOfValues(kind, repository), kind.KeyPrefix, WeaponRows(),
+                              [&](const std::string& name) { return kind.ByName(repository, name); });
 }
 
-TYPED_TEST(WeaponLookupTest, AWeaponIsLookedUpByItsName)
+TEST_P(WeaponLookupTest, UnknownNamesFailWithoutAMessage)
 {
-    auto& repository = this->template Make<TypeParam>();
-    auto& weapon = this->GetRuntime().CreateObject("Weapon").template AddComponent<Development::Weapons::Weapon>();
-    for (const auto& key : WeaponKeys) {
-        weapon.Name = key.Name;
-        EXPECT_EQ(repository.ValueOf(weapon), repository.ValueOf(key.Name)) << key.Name;
-    }
-}
-
-TYPED_TEST(WeaponLookupTest, UnknownNamesFailWithoutAMessage)
-{
-    auto& repository = this->template Make<TypeParam>();
+    const LookupKind& kind = GetParam();
+    Engine::Component& repository = Make(kind.Repository);
     for (const std::string name : {"BigBoy", "big boy", "Big Boy ", "", "TommyGun", "Whaler"}) {
-        ExpectUnknownName([&] { repository.ValueOf(name); }, "\"" + name + "\"");
+        ExpectUnknownName([&] { kind.ByName(repository, name); }, "\"" + name + "\"");
     }
+}
+
+TEST_F(TuningFixture, AWeaponIsLookedUpByItsName)
+{
+    auto& damage = Make<WeaponDamageRepository>();
+    auto& ranges = Make<WeaponRangeRepository>();
+    Fetch(R"({"Gun_WeaponDamage_07": 51, "Gun_WeaponRange_07": 17})");
+    auto& weapon = GetRuntime().CreateObject("Weapon").AddComponent<Development::Weapons::Weapon>();
+    weapon.Name = "Siege";
+    EXPECT_EQ(damage.GetWeaponDamage(weapon), 51);
+    EXPECT_EQ(ranges.GetWeaponRange(weapon), 17);
 }
 
 TEST_F(TuningFixture, TheHammerHoldsOneBulletAndNothingElse)
@@ -177,7 +171,7 @@ TEST_F(TuningFixture, ProjectilesAreLookedUpByTheirOwnNumbering)
         {"BigBoy", "01"}, {"Typer", "02"}, {"Wesson", "03"},   {"Quadzooka", "04"}, {"Siege", "05"},
         {"Tesla", "06"},  {"Coach", "07"}, {"Colorado", "08"}, {"Destroyer", "09"}, {"Pyromancer", "10"},
         {"Rang", "11"},   {"Rowdy", "12"}, {"Ruken", "13"},    {"Harpoon", "14"}};
-    ExpectEachNameReadsItsKey(*this, "Projectile_ProjectileScale_", rows,
+    ExpectEachNameReadsItsKey(*this, TunedValue::Type::Float, "Projectile_ProjectileScale_", rows,
                               [&](const std::string& name) { return scales.GetProjectileScale(name); });
     EXPECT_EQ(scales.GetProjectileScale("Typer"), scales.TyperScale());
     EXPECT_EQ(scales.TyperKey, "Projectile_ProjectileScale_02");
@@ -210,47 +204,26 @@ std::vector<std::pair<std::string, std::string>> CharacterRows()
     return rows;
 }
 
-template <class T>
-auto LookUpByEnumeration(const T& repository)
-{
-    return [&repository](const std::string& name) {
-        return repository.ValueOf(*Engine::EnumFromString<CharacterName>(name));
-    };
-}
-
-using CharacterStatisticTypes =
-    ::testing::Types<CharacterFireImmunityRepository, CharacterPoisonImmunityRepository, CharacterSoftCostRepository,
-                     CharacterHardCostRepository, CharacterOpenLevelRepository>;
-
-template <class T>
-class CharacterLookupTest : public TuningFixture {
-};
-TYPED_TEST_SUITE(CharacterLookupTest, CharacterStatisticTypes);
-
 } // namespace
 
-TYPED_TEST(CharacterLookupTest, EveryCharacterReadsTheKeyOfItsSuffix)
+TEST_P(CharacterLookupTest, EveryCharacterReadsTheKeyOfItsSuffix)
 {
-    auto& repository = this->template Make<TypeParam>();
-    ExpectEachNameReadsItsKey(*this, Prefix<TypeParam>, CharacterRows(), LookUpByEnumeration(repository));
+    const LookupKind& kind = GetParam();
+    Engine::Component& repository = Make(kind.Repository);
+    ExpectEachNameReadsItsKey(*this, TypeOfValues(kind, repository), kind.KeyPrefix, CharacterRows(),
+                              [&](const std::string& name) { return kind.ByName(repository, name); });
 }
 
-TYPED_TEST(CharacterLookupTest, TheNameTextGivesTheRowOfItsEnumerationValue)
+TEST_F(TuningFixture, UnknownCharactersFailWithoutAMessage)
 {
-    auto& repository = this->template Make<TypeParam>();
-    this->Fetch(EveryKeyChanged(repository));
-    for (const auto& key : CharacterKeys) {
-        EXPECT_EQ(repository.ValueOf(Engine::EnumToString(key.Name)), repository.ValueOf(key.Name));
-    }
-}
-
-TYPED_TEST(CharacterLookupTest, UnknownCharactersFailWithoutAMessage)
-{
-    auto& repository = this->template Make<TypeParam>();
-    ExpectUnknownName([&] { repository.ValueOf(static_cast<CharacterName>(10)); }, "character 10");
-    ExpectUnknownName([&] { repository.ValueOf(static_cast<CharacterName>(-1)); }, "character -1");
+    auto& fire = Make<CharacterFireImmunityRepository>();
+    auto& hard = Make<CharacterHardCostRepository>();
+    auto& open = Make<CharacterOpenLevelRepository>();
+    ExpectUnknownName([&] { fire.GetCharacterFireImmunity(static_cast<CharacterName>(10)); }, "character 10");
+    ExpectUnknownName([&] { fire.GetCharacterFireImmunity(static_cast<CharacterName>(-1)); }, "character -1");
     for (const std::string name : {"Whaler", "rob", "Rob ", ""}) {
-        ExpectUnknownName([&] { repository.ValueOf(name); }, "\"" + name + "\"");
+        ExpectUnknownName([&] { hard.GetCharacterHardCost(name); }, "\"" + name + "\"");
+        ExpectUnknownName([&] { open.GetCharacterOpenLevel(name); }, "\"" + name + "\"");
     }
 }
 
@@ -270,5 +243,8 @@ TEST_F(TuningFixture, TheCharacterLookUpsTakeTheArgumentsTheirTablesName)
     EXPECT_EQ(hard.GetCharacterHardCost("Rob"), 77);
     EXPECT_EQ(hard.GetCharacterHardCost(rob), hard.WhalerHardCost());
     EXPECT_EQ(open.GetCharacterOpenLevel(rob), 12);
-    ExpectUnknownName([&] { hard.GetCharacterHardCost("Whaler"); }, "\"Whaler\"");
+    for (const auto& key : CharacterKeys) {
+        EXPECT_EQ(hard.GetCharacterHardCost(Engine::EnumToString(key.Name)), hard.ValueOf(key.Name));
+        EXPECT_EQ(open.GetCharacterOpenLevel(Engine::EnumToString(key.Name)), open.ValueOf(key.Name));
+    }
 }

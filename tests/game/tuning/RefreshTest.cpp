@@ -1,9 +1,11 @@
-#include "tests/game/tuning/RepositoryTypes.h"
 #include "tests/game/tuning/TuningFixture.h"
 
+#include "engine/core/Format.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "game/match/repositories/ZoneRepository.h"
+#include "game/tuning/WeaponDamageRepository.h"
 
 #include <fstream>
 
@@ -11,95 +13,87 @@ using namespace Testing;
 
 namespace {
 
-template <class T>
-class RepositoryRefreshTest : public TuningFixture {
-};
-TYPED_TEST_SUITE(RepositoryRefreshTest, PlainRepositoryTypes);
+using RepositoryRefreshTest = KindTest<RepositoryKind>;
+INSTANTIATE_TEST_SUITE_P(Repositories, RepositoryRefreshTest, ::testing::ValuesIn(PlainRepositoryKinds()),
+                         KindName<RepositoryKind>);
 
-template <class T>
-void ExpectAllZero(const T& repository)
+// The first and the last key set to changed values.
+std::string FirstAndLastKeyChanged(const std::vector<TunedValue>& values)
 {
-    ForEachValue(repository, [](std::string_view key, auto, auto live) { EXPECT_EQ(live, decltype(live){}) << key; });
-}
-
-// The first and the last key of a repository, set to changed values.
-template <class T>
-std::string FirstAndLastKeyChanged(const T& repository, std::string& first, std::string& last)
-{
-    std::vector<std::string> pairs;
-    ForEachValue(repository, [&](std::string_view key, auto defaultValue, auto) {
-        pairs.push_back(Engine::Format("\"{}\": {}", key, JsonText(Changed(defaultValue))));
-        last = key;
-        first = first.empty() ? std::string(key) : first;
-    });
-    return "{" + pairs.front() + (pairs.size() > 1 ? ", " + pairs.back() : std::string()) + "}";
+    std::vector<TunedValue> ends{values.front()};
+    if (values.size() > 1) {
+        ends.push_back(values.back());
+    }
+    return EveryKeyChanged(ends);
 }
 
 } // namespace
 
-TYPED_TEST(RepositoryRefreshTest, DefaultsComeInAtTheirMomentAndTheRemoteKeysReplaceThem)
+TEST_P(RepositoryRefreshTest, DefaultsComeInAtTheirMomentAndTheRemoteKeysReplaceThem)
 {
-    auto& repository = this->template Make<TypeParam>(false);
-    if (Rules<TypeParam>::DefaultsAtCreation) {
-        ExpectAtDefaults(repository);
-    } else {
-        ExpectAllZero(repository);
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& repository = Make(kind, false);
+    for (const TunedValue& value : kind.Values(repository)) {
+        EXPECT_EQ(value.Live, kind.DefaultsAtCreation ? value.Default : 0.0) << value.Key << " before the first frame";
     }
-    this->Step();
-    ExpectAtDefaults(repository);
-    this->Fetch(EveryKeyChanged(repository));
-    ExpectAllChanged(repository);
+    Step();
+    ExpectAtDefaults(kind.Values(repository));
+    Fetch(EveryKeyChanged(kind.Values(repository)));
+    ExpectAllChanged(kind.Values(repository));
 }
 
-TYPED_TEST(RepositoryRefreshTest, AnEmptyRemoteConfigurationResetsEveryValueToItsDefault)
+TEST_P(RepositoryRefreshTest, AnEmptyRemoteConfigurationResetsEveryValueToItsDefault)
 {
-    auto& repository = this->template Make<TypeParam>();
-    this->Fetch(EveryKeyChanged(repository));
-    this->Fetch("{}");
-    ExpectAtDefaults(repository);
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& repository = Make(kind);
+    Fetch(EveryKeyChanged(kind.Values(repository)));
+    Fetch("{}");
+    ExpectAtDefaults(kind.Values(repository));
 }
 
-TYPED_TEST(RepositoryRefreshTest, AFewKeysChangeExactlyTheirValues)
+TEST_P(RepositoryRefreshTest, AFewKeysChangeExactlyTheirValues)
 {
-    auto& repository = this->template Make<TypeParam>();
-    std::string first;
-    std::string last;
-    this->Fetch(FirstAndLastKeyChanged(repository, first, last));
-    ForEachValue(repository, [&](std::string_view key, auto defaultValue, auto live) {
-        EXPECT_EQ(live, key == first || key == last ? Changed(defaultValue) : defaultValue) << key;
-    });
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& repository = Make(kind);
+    const std::vector<TunedValue> before = kind.Values(repository);
+    Fetch(FirstAndLastKeyChanged(before));
+    const std::vector<TunedValue> after = kind.Values(repository);
+    for (size_t i = 0; i < after.size(); ++i) {
+        const bool set = i == 0 || i + 1 == after.size();
+        EXPECT_EQ(after[i].Live, set ? Changed(after[i]) : after[i].Default) << after[i].Key;
+    }
 }
 
-TYPED_TEST(RepositoryRefreshTest, AValueOfTheWrongTypeIsAWarningAndChangesNothing)
+TEST_P(RepositoryRefreshTest, AValueOfTheWrongTypeIsAWarningAndChangesNothing)
 {
-    auto& repository = this->template Make<TypeParam>();
-    this->Fetch(EveryKeyChanged(repository));
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& repository = Make(kind);
+    Fetch(EveryKeyChanged(kind.Values(repository)));
     std::string wrong;
-    int keys = 0;
-    ForEachValue(repository, [&](std::string_view key, auto, auto) {
-        wrong += Engine::Format("{}\"{}\": \"a text\"", wrong.empty() ? "{" : ", ", key);
-        ++keys;
-    });
-    this->GetLog().Clear();
-    this->Fetch(wrong + "}");
-    ExpectAllChanged(repository);
-    EXPECT_EQ(this->GetLog().Count(Engine::LogLevel::Warning), keys);
+    for (const TunedValue& value : kind.Values(repository)) {
+        wrong += Engine::Format("{}\"{}\": \"a text\"", wrong.empty() ? "{" : ", ", value.Key);
+    }
+    GetLog().Clear();
+    Fetch(wrong + "}");
+    ExpectAllChanged(kind.Values(repository));
+    EXPECT_EQ(GetLog().Count(Engine::LogLevel::Warning), static_cast<int>(kind.Values(repository).size()));
 }
 
-TYPED_TEST(RepositoryRefreshTest, AFetchBeforeTheDefaultsAreCopiedStillApplies)
+TEST_P(RepositoryRefreshTest, AFetchBeforeTheDefaultsAreCopiedStillApplies)
 {
-    auto& repository = this->template Make<TypeParam>(false);
-    this->Fetch(EveryKeyChanged(repository));
-    this->Step();
-    ExpectAllChanged(repository);
+    const RepositoryKind& kind = GetParam();
+    Engine::Component& repository = Make(kind, false);
+    Fetch(EveryKeyChanged(kind.Values(repository)));
+    Step();
+    ExpectAllChanged(kind.Values(repository));
 }
 
-TYPED_TEST(RepositoryRefreshTest, WithoutARemoteServiceTheDefaultsStay)
+TEST_P(RepositoryRefreshTest, WithoutARemoteServiceTheDefaultsStay)
 {
+    const RepositoryKind& kind = GetParam();
     auto previous = Engine::Services::SetRemoteConfig(nullptr);
-    auto& repository = this->template Make<TypeParam>();
-    repository.RemoteSettingsOnCompleted(true, true, 0);
-    ExpectAtDefaults(repository);
+    Engine::Component& repository = Make(kind);
+    ExpectAtDefaults(kind.Values(repository));
     Engine::Services::SetRemoteConfig(std::move(previous));
 }
 
@@ -130,8 +124,8 @@ private:
 
 TEST_F(RemoteFileTest, AMalformedFileIsAWarningAndChangesNothing)
 {
-    auto& damage = Make<WeaponDamageRepository>();
-    auto& zone = Make<ZoneRepository>();
+    auto& damage = Make<Development::Weapons::Repositories::WeaponDamageRepository>();
+    auto& zone = Make<Development::Match::Repositories::ZoneRepository>();
     WriteAndFetch(R"({"Gun_WeaponDamage_01": 31, "Config_Zone_numberOfZones": 9})");
     ASSERT_EQ(damage.BigBoyDamage(), 31);
     GetLog().Clear();
@@ -146,7 +140,7 @@ TEST_F(RemoteFileTest, AMalformedFileIsAWarningAndChangesNothing)
 
 TEST_F(RemoteFileTest, TheFileOfTheNextFetchReplacesTheValues)
 {
-    auto& damage = Make<WeaponDamageRepository>();
+    auto& damage = Make<Development::Weapons::Repositories::WeaponDamageRepository>();
     WriteAndFetch(R"({"Gun_WeaponDamage_01": 31})");
     WriteAndFetch(R"({"Gun_WeaponDamage_02": 12})");
     EXPECT_EQ(damage.BigBoyDamage(), damage.BigBoyDefaultDamage);

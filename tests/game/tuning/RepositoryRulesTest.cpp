@@ -1,15 +1,33 @@
-#include "tests/game/tuning/RepositoryTypes.h"
 #include "tests/game/tuning/TuningFixture.h"
 
+#include "game/abilities/repositories/AbilityCooldownRepository.h"
+#include "game/abilities/repositories/AbilityRadiusRepository.h"
+#include "game/abilities/repositories/AbilityRepository.h"
+#include "game/abilities/repositories/AbilityScaleRepository.h"
+#include "game/abilities/repositories/AbilityTimeRepository.h"
+#include "game/abilities/repositories/AbilityValueRepository.h"
+#include "game/bots/repositories/BotParamsRepository.h"
+#include "game/perks/repositories/PerkAvailableRepository.h"
+#include "game/perks/repositories/PerkValueRepository.h"
+#include "game/services/repositories/AdRepository.h"
 #include "game/shell/EventManager.h"
+#include "game/tuning/WeaponDamageRepository.h"
+#include "game/tuning/WeaponOpenLevelRepository.h"
+#include "game/weapons/repositories/ExplosionRepository.h"
+#include "game/weapons/repositories/PeriodicDamageRepository.h"
 
 #include <limits>
 
 using namespace Testing;
+using namespace Development::Weapons::Repositories;
+using namespace Development::Abilities::Repositories;
+using namespace Development::Perks::Repositories;
 using Development::AbilityName;
 using Development::BotDifficulty;
 using Development::CoinType;
 using Development::PerkName;
+using Development::Bots::Repositories::BotParamsRepository;
+using Development::Services::Repositories::AdRepository;
 
 TEST_F(TuningFixture, DynamiteDamageIsTheAbilityValueRoundedHalvesToEven)
 {

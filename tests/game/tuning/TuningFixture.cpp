@@ -11,6 +11,20 @@ TuningFixture::TuningFixture()
 
 TuningFixture::~TuningFixture() = default;
 
+Engine::Component& TuningFixture::Make(const RepositoryKind& kind, bool firstFrame)
+{
+    return Make(kind.Name, firstFrame);
+}
+
+Engine::Component& TuningFixture::Make(const std::string& typeName, bool firstFrame)
+{
+    Engine::Component& repository = AddByName(GetRuntime().CreateObject(typeName), typeName);
+    if (firstFrame) {
+        Step();
+    }
+    return repository;
+}
+
 void TuningFixture::Fetch(const std::string& jsonObject)
 {
     ASSERT_TRUE(Remote().SetAll(jsonObject));
