@@ -14,6 +14,7 @@
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SceneLoader.h"
+#include "game/tuning/TuningComponents.h"
 #include "game/ui/WindowManager.h"
 #include "game/weapons/Weapon.h"
 
@@ -50,6 +51,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Characters::Character>("Character");
     registry.Register<Weapons::Weapon>("Weapon");
     Profile::RegisterProfileComponents(registry);
+    Tuning::RegisterTuningComponents(registry);
 }
 
 } // namespace Development
