@@ -9,12 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/SceneFiles.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/data/DataRoot.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Services.h"
-#include "game/GameComponents.h"
+#include "game/GameSetup.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -55,13 +54,6 @@ void InstallServices(const AppOptions& options)
     platform.RemoteConfigFile = options.RemoteConfig;
     platform.ProbeNetwork = !options.Offline;
     Engine::InstallPlatformServices(platform);
-}
-
-void LoadData(Engine::Runtime& runtime, Engine::SceneFiles& scenes)
-{
-    Development::RegisterGameComponents(runtime.Registry());
-    runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
-    scenes.Install();
 }
 
 // Once the menu is ready, starts a match of the mode the command line asked for.
@@ -143,8 +135,7 @@ int Run(const AppOptions& options)
     }
     InstallServices(options);
     Engine::Runtime runtime;
-    Engine::SceneFiles scenes(runtime, Engine::DataRoot::Get() / "scenes");
-    LoadData(runtime, scenes);
+    Development::GameSetup setup(runtime);
     StartScene(runtime, options);
     int code = 0;
     if (window) {

@@ -27,6 +27,7 @@ void RuntimeFixture::StepSeconds(float seconds, float delta)
 
 void RuntimeFixture::TearDown()
 {
+    ReleaseBeforeRuntime();
     runtime.reset();
     if (!errorsExpected) {
         for (const Engine::LogRecord& record : log->Records()) {

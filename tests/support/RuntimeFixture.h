@@ -29,6 +29,11 @@ public:
 
     void TearDown() override;
 
+protected:
+    // Things that hold on to the runtime (scene services, installed helpers)
+    // go here; the runtime itself goes right after.
+    virtual void ReleaseBeforeRuntime() {}
+
 private:
     std::unique_ptr<Engine::LogCapture> log;
     std::unique_ptr<Engine::Runtime> runtime;

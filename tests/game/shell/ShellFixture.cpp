@@ -1,7 +1,6 @@
 #include "tests/game/shell/ShellFixture.h"
 
-#include "engine/data/DataRoot.h"
-#include "game/GameComponents.h"
+#include "game/GameSetup.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScreen.h"
 
@@ -11,13 +10,15 @@ ShellFixture::ShellFixture()
 {
     Development::LoadingScreen::Showed = false;
     Development::GameManager::GameCount = 0;
-    Development::RegisterGameComponents(GetRuntime().Registry());
-    GetRuntime().Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
-    scenes = std::make_unique<Engine::SceneFiles>(GetRuntime(), Engine::DataRoot::Get() / "scenes");
-    scenes->Install();
+    setup = std::make_unique<Development::GameSetup>(GetRuntime());
 }
 
 ShellFixture::~ShellFixture() = default;
+
+void ShellFixture::ReleaseBeforeRuntime()
+{
+    setup.reset();
+}
 
 void ShellFixture::LoadMenu()
 {

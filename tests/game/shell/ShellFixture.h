@@ -2,11 +2,14 @@
 
 #include "tests/support/RuntimeFixture.h"
 
-#include "engine/core/SceneFiles.h"
 #include "engine/platform/TestServices.h"
 
 #include <memory>
 #include <string>
+
+namespace Development {
+class GameSetup;
+}
 
 namespace Testing {
 
@@ -22,9 +25,12 @@ public:
     int CountObjectsNamed(const std::string& name) const;
     Engine::TestServices& Platform() { return services; }
 
+protected:
+    void ReleaseBeforeRuntime() override;
+
 private:
     Engine::TestServices services;
-    std::unique_ptr<Engine::SceneFiles> scenes;
+    std::unique_ptr<Development::GameSetup> setup;
 };
 
 } // namespace Testing

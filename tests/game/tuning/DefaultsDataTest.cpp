@@ -5,7 +5,7 @@
 #include "engine/data/DataRoot.h"
 #include "engine/data/JsonReader.h"
 #include "engine/platform/TemporaryFolder.h"
-#include "game/GameComponents.h"
+#include "game/GameSetup.h"
 #include "game/abilities/repositories/AbilityRepository.h"
 #include "game/abilities/repositories/AbilityValueRepository.h"
 #include "game/match/repositories/PickupRepository.h"
@@ -149,12 +149,9 @@ namespace {
 // The menu scene as the game builds it.
 class MenuTuningTest : public TuningFixture {
 public:
-    MenuTuningTest() : scenes(GetRuntime(), Engine::DataRoot::Get() / "scenes")
+    MenuTuningTest() : setup(std::make_unique<Development::GameSetup>(GetRuntime()))
     {
         Development::LoadingScreen::Showed = false;
-        Development::RegisterGameComponents(GetRuntime().Registry());
-        GetRuntime().Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
-        scenes.Install();
     }
 
     void Load(const std::string& scene)
@@ -163,8 +160,11 @@ public:
         StepSeconds(0.5f);
     }
 
+protected:
+    void ReleaseBeforeRuntime() override { setup.reset(); }
+
 private:
-    Engine::SceneFiles scenes;
+    std::unique_ptr<Development::GameSetup> setup;
 };
 
 void ExpectOneOfEachRepository(const Engine::Runtime& runtime)

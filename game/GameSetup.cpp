@@ -1,0 +1,27 @@
+#include "game/GameSetup.h"
+
+#include "engine/arena/ArenaNavigation.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneFiles.h"
+#include "engine/core/TemplateLibrary.h"
+#include "engine/data/DataRoot.h"
+#include "engine/navigation/SceneNavigation.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "game/GameComponents.h"
+
+namespace Development {
+
+GameSetup::GameSetup(Engine::Runtime& runtime)
+{
+    // Physics first: its data names the layers that templates and scenes use.
+    Engine::PhysicsComponents::Install(runtime);
+    navigation = Engine::ArenaNavigation::Install(runtime);
+    RegisterGameComponents(runtime.Registry());
+    runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
+    scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
+    scenes->Install();
+}
+
+GameSetup::~GameSetup() = default;
+
+} // namespace Development
