@@ -5,7 +5,7 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
-#include "game/characters/Character.h"
+#include "game/characters/CharacterComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -16,7 +16,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/TuningComponents.h"
 #include "game/ui/WindowManager.h"
-#include "game/weapons/Weapon.h"
+#include "game/weapons/WeaponComponents.h"
 
 namespace Development {
 
@@ -48,8 +48,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     RegisterShellComponents(registry);
     registry.Register<Ui::WindowManager>("WindowManager");
     registry.Register<Ui::Window>("Window");
-    registry.Register<Characters::Character>("Character");
-    registry.Register<Weapons::Weapon>("Weapon");
+    Characters::RegisterCharacterComponents(registry);
+    Weapons::RegisterWeaponComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }
