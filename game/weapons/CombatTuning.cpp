@@ -4,7 +4,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TypeInfo.h"
 
-#include <array>
 #include <stdexcept>
 #include <string>
 
@@ -12,20 +11,21 @@ namespace Development::Weapons {
 
 namespace {
 
-constexpr std::array<const char*, 14> RepositoryTypes{"WeaponDamageRepository",
-                                                      "WeaponBulletsInHolderRepository",
-                                                      "WeaponFireRateRepository",
-                                                      "WeaponCriticalChanceRepository",
-                                                      "WeaponOpenLevelRepository",
-                                                      "WeaponProjectileSpeedRepository",
-                                                      "WeaponRangeRepository",
-                                                      "WeaponReloadTimeRepository",
-                                                      "ProjectileScaleRepository",
-                                                      "ExplosionRepository",
-                                                      "PeriodicDamageRepository",
-                                                      "CharacterFireImmunityRepository",
-                                                      "CharacterPoisonImmunityRepository",
-                                                      "CharacterMovementSpeedRepository"};
+constexpr const char* RepositoryTypes[] = {"WeaponDamageRepository",
+                                           "WeaponBulletsInHolderRepository",
+                                           "WeaponFireRateRepository",
+                                           "WeaponCriticalChanceRepository",
+                                           "WeaponOpenLevelRepository",
+                                           "WeaponProjectileSpeedRepository",
+                                           "WeaponRangeRepository",
+                                           "WeaponReloadTimeRepository",
+                                           "ProjectileScaleRepository",
+                                           "ExplosionRepository",
+                                           "PeriodicDamageRepository",
+                                           "CharacterFireImmunityRepository",
+                                           "CharacterPoisonImmunityRepository",
+                                           "CharacterMovementSpeedRepository",
+                                           "AbilityValueRepository"};
 
 } // namespace
 
