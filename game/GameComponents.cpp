@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/characters/CharacterComponents.h"
+#include "game/characters/ControlComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -49,6 +50,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::WindowManager>("WindowManager");
     registry.Register<Ui::Window>("Window");
     Characters::RegisterCharacterComponents(registry);
+    Characters::RegisterControlComponents(registry);
+    Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);

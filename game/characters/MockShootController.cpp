@@ -1,0 +1,12 @@
+#include "game/characters/MockShootController.h"
+
+#include "game/shell/EventManager.h"
+
+namespace Development::Characters {
+
+MockShootController::MockShootController()
+{
+    Events::EventManager::OnControllerInited.Raise(this);
+}
+
+} // namespace Development::Characters
