@@ -24,7 +24,8 @@ using Engine::Vector3;
 
 namespace {
 
-constexpr const char* CircleResource = "CircleRadius";
+// The landing circle, a template beside the character templates.
+constexpr const char* CircleResource = "Characters/CircleRadius";
 
 float FollowShare()
 {

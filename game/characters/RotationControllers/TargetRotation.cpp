@@ -65,25 +65,25 @@ void TargetRotation::OnFrame()
     }
     Character* nearest = NearestCandidate();
     if (nearest != nullptr && nearest != Enemy.Get()) {
+        // Every new lock starts weak, whatever was locked before.
         Enemy = nearest;
+        RotationTimer = 0.0f;
         StopRoutine(rotateRoutine);
         rotateRoutine = StartRoutine(Track());
     }
 }
 
+// Onto a target held long enough to lead it; otherwise the indicator follows
+// the character's facing by itself, as it is once the character has turned
+// this frame.
 void TargetRotation::SteerAimLine()
 {
     AimLine* indicator = aimLine.Get();
-    if (indicator == nullptr) {
-        return;
-    }
-    const Engine::Transform& shooter = GetTransform();
     const Character* enemy = Enemy.Get();
-    if (enemy == nullptr || RotationTimer <= LeadAfter) {
-        indicator->Steer(shooter.GetEulerAngles());
+    if (indicator == nullptr || enemy == nullptr || RotationTimer <= LeadAfter) {
         return;
     }
-    const Vector3 toEnemy = enemy->GetTransform().GetPosition() - shooter.GetPosition();
+    const Vector3 toEnemy = enemy->GetTransform().GetPosition() - GetTransform().GetPosition();
     Vector3 euler = Engine::Quaternion::LookRotation(toEnemy, Vector3::Up()).EulerAngles();
     euler.x = 0.0f;
     indicator->Steer(euler);
