@@ -14,32 +14,32 @@ using Events::EventManager;
 
 int CharacterAnimationController::MoveId()
 {
-    static const int id = Engine::Animator::StringToHash("Move");
-    return id;
+    static const int Id = Engine::Animator::StringToHash("Move");
+    return Id;
 }
 
 int CharacterAnimationController::ShotId()
 {
-    static const int id = Engine::Animator::StringToHash("Shot");
-    return id;
+    static const int Id = Engine::Animator::StringToHash("Shot");
+    return Id;
 }
 
 int CharacterAnimationController::AimId()
 {
-    static const int id = Engine::Animator::StringToHash("Aim");
-    return id;
+    static const int Id = Engine::Animator::StringToHash("Aim");
+    return Id;
 }
 
 int CharacterAnimationController::VerticalId()
 {
-    static const int id = Engine::Animator::StringToHash("Vertical");
-    return id;
+    static const int Id = Engine::Animator::StringToHash("Vertical");
+    return Id;
 }
 
 int CharacterAnimationController::GreepFireId()
 {
-    static const int id = Engine::Animator::StringToHash("GreepFire");
-    return id;
+    static const int Id = Engine::Animator::StringToHash("GreepFire");
+    return Id;
 }
 
 void CharacterAnimationController::OnCreated()
