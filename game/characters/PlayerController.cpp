@@ -76,6 +76,12 @@ Vector3 PlayerController::Velocity() const
     return motion != nullptr ? motion->GetVelocity() : Vector3::Zero();
 }
 
+Vector3 PlayerController::VelocityOf(const Character& character)
+{
+    const auto* mover = character.GetComponent<PlayerController>();
+    return mover != nullptr ? mover->Velocity() : Vector3::Zero();
+}
+
 IShootController* PlayerController::ShootControl() const
 {
     const ShootController* shooting = shootController.Get();

@@ -65,6 +65,8 @@ public:
     void Move(Engine::Vector3 direction) override;
     // How fast the character moved in its last move (for lead).
     Engine::Vector3 Velocity() const;
+    // The velocity of any character (zero without a PlayerController).
+    static Engine::Vector3 VelocityOf(const Character& character);
 
     void SetPlayerController(InterfaceRef<IInputController> input) { InputController = std::move(input); }
     IInputController* GetPlayerController() const { return InputController.Get(); }

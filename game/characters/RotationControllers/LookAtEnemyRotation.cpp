@@ -110,8 +110,7 @@ Vector3 LookAtEnemyRotation::LeadToward(const Character& enemy) const
     if (weapon == nullptr) {
         return WithSidewaysError(position - own, 0.0f);
     }
-    const auto* mover = enemy.GetComponent<PlayerController>();
-    const Vector3 velocity = mover != nullptr ? mover->Velocity() : Vector3::Zero();
+    const Vector3 velocity = PlayerController::VelocityOf(enemy);
     const float horizontalSpeed = weapon->Force() * std::cos(weapon->ShotAngle * Engine::Mathf::Deg2Rad);
     const Vector3 course = calculateShootCourse.CalculateInterceptCourse(position, velocity, own, horizontalSpeed);
     const Character* owner = character.Get();

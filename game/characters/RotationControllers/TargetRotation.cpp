@@ -22,12 +22,6 @@ Vector3 Flat(Vector3 v)
     return v;
 }
 
-Vector3 VelocityOf(const Character& target)
-{
-    const auto* mover = target.GetComponent<PlayerController>();
-    return mover != nullptr ? mover->Velocity() : Vector3::Zero();
-}
-
 } // namespace
 
 void TargetRotation::OnCreated()
@@ -170,7 +164,8 @@ Vector3 TargetRotation::LeadToward(const Character& target) const
     if (weapon == nullptr) {
         return position - own;
     }
-    return calculateShootCourse.CalculateInterceptCourse(position, VelocityOf(target), own, weapon->Force());
+    return calculateShootCourse.CalculateInterceptCourse(position, PlayerController::VelocityOf(target), own,
+                                                         weapon->Force());
 }
 
 // A dead target is let go at once: turning toward a body helps nobody, and the

@@ -92,11 +92,9 @@ Rotation TurnOnEnemyRotation::GetRotationDirection()
     }
     const Vector3 own = GetTransform().GetPosition();
     const Vector3 position = target->GetTransform().GetPosition();
-    const auto* mover = target->GetComponent<PlayerController>();
-    Vector3 course = weapon == nullptr
-                         ? position - own
-                         : calculateShootCourse.CalculateInterceptCourse(
-                               position, mover != nullptr ? mover->Velocity() : Vector3::Zero(), own, weapon->Force());
+    Vector3 course = weapon == nullptr ? position - own
+                                       : calculateShootCourse.CalculateInterceptCourse(
+                                             position, PlayerController::VelocityOf(*target), own, weapon->Force());
     course.y = 0.0f;
     return {course, 1.0f};
 }
