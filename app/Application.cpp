@@ -14,6 +14,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
+#include "game/characters/sandbox/Sandbox.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -115,8 +116,13 @@ void StartScene(Engine::Runtime& runtime, const AppOptions& options)
         StartMatchWhenMenuIsReady(*mode);
     }
     runtime.LoadScene(options.Scene.value_or("MenuScene"));
-    if (options.Scene) {
+    if (options.Sandbox) {
+        Development::Characters::Sandbox::Open(
+            runtime, {options.SandboxWeapon, options.SandboxCharacter, options.SandboxAutofire});
+    } else if (options.Scene) {
         FreeCamera::AddWhenMissing(runtime);
+    }
+    if (options.Scene) {
         Engine::Log::Info("Scene \"" + *options.Scene + "\" opened on its own");
     }
 }

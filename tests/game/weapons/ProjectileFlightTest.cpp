@@ -50,7 +50,6 @@ public:
         ProjectileWeapon& weapon = MakeWeapon(spec, shooter);
         Step();
         Spawn(*shooter);
-        StepSeconds(1.0f); // the reload a weapon starts when it is made with an empty magazine is over
         return weapon;
     }
     Projectile& Flying(const ProjectileWeapon& weapon) const
