@@ -1,6 +1,8 @@
 #include "tests/game/shell/ShellFixture.h"
 
+#include "engine/arena/ArenaScenes.h"
 #include "engine/data/DataRoot.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingScreen.h"
@@ -11,9 +13,11 @@ ShellFixture::ShellFixture()
 {
     Development::LoadingScreen::Showed = false;
     Development::GameManager::GameCount = 0;
+    Engine::PhysicsComponents::Install(GetRuntime());
     Development::RegisterGameComponents(GetRuntime().Registry());
     GetRuntime().Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(GetRuntime(), Engine::DataRoot::Get() / "scenes");
+    Engine::ArenaScenes::Install(*scenes, GetRuntime());
     scenes->Install();
 }
 
