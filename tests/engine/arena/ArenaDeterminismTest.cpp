@@ -11,41 +11,18 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 
+#include "tests/support/Digest.h"
+#include "tests/support/SecondProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace Engine::Tests {
 namespace {
 
-// FNV-1a over the raw bytes of the positions.
-class Digest {
-public:
-    void Add(const Vector3& v)
-    {
-        for (float value : {v.x, v.y, v.z}) {
-            unsigned char bytes[sizeof(float)];
-            std::memcpy(bytes, &value, sizeof(float));
-            for (unsigned char byte : bytes) {
-                hash = (hash ^ byte) * 1099511628211ull;
-            }
-        }
-    }
-    uint64_t Value() const { return hash; }
-
-private:
-    uint64_t hash = 14695981039346656037ull;
-};
+using Testing::SecondProcess;
 
 constexpr int Balls = 6;
 constexpr int Walkers = 4;
@@ -112,7 +89,7 @@ uint64_t RunArena(const char* scene, uint64_t seed, int steps)
         walkers.push_back(walker.GetComponent<CharacterMotion>());
         moving.push_back(&walker);
     }
-    Digest digest;
+    Testing::Digest digest;
     for (int step = 0; step < steps; ++step) {
         for (size_t i = 0; step % StepsPerFlight == 0 && i < balls.size(); ++i) {
             Fire(*balls[i], spawns[i], random);
@@ -123,7 +100,10 @@ uint64_t RunArena(const char* scene, uint64_t seed, int steps)
         }
         runtime.Frame(FrameClock::FixedStep);
         for (const SceneObject* object : moving) {
-            digest.Add(object->GetTransform().GetPosition());
+            const Vector3 position = object->GetTransform().GetPosition();
+            digest.Add(position.x);
+            digest.Add(position.y);
+            digest.Add(position.z);
         }
     }
     return digest.Value();
@@ -147,41 +127,18 @@ TEST(ArenaDeterminism, TheSameArenaInputsAndSeedGiveTheSamePositionsWithinARun)
 // Run by the test below in a second process; does nothing on its own.
 TEST(ArenaDeterminism, WritesDigestWhenAsked)
 {
-    const char* path = std::getenv(DigestFileVariable);
-    if (path == nullptr) {
+    if (!SecondProcess::IsAsked(DigestFileVariable)) {
         GTEST_SKIP() << "only run as the second process of AcrossTwoProcesses";
     }
-    std::ofstream(path) << RunArena(Arena, Seed, Steps);
+    SecondProcess::WriteAnswer(DigestFileVariable, RunArena(Arena, Seed, Steps));
 }
 
 TEST(ArenaDeterminism, TheSameArenaInputsAndSeedGiveTheSamePositionsAcrossTwoProcesses)
 {
-    char pathTemplate[] = "/tmp/thicket-arena-digest-XXXXXX";
-    const int file = mkstemp(pathTemplate);
-    ASSERT_GE(file, 0);
-    close(file);
-    const std::string variable = std::string(DigestFileVariable) + "=" + pathTemplate;
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        environment.push_back(*entry);
-    }
-    environment.push_back(const_cast<char*>(variable.c_str()));
-    environment.push_back(nullptr);
-    char filter[] = "--gtest_filter=ArenaDeterminism.WritesDigestWhenAsked";
-    char program[] = "/proc/self/exe";
-    char* arguments[] = {program, filter, nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()), 0);
-
+    SecondProcess child("ArenaDeterminism.WritesDigestWhenAsked", DigestFileVariable);
+    ASSERT_TRUE(child.Started());
     const uint64_t here = RunArena(Arena, Seed, Steps);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    uint64_t there = 0;
-    std::ifstream(pathTemplate) >> there;
-    std::remove(pathTemplate);
-    EXPECT_NE(there, 0u);
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(child.Answer(), here);
 }
 
 } // namespace

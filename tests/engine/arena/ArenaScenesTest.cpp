@@ -5,6 +5,8 @@
 #include "engine/navigation/NavMeshRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -249,15 +251,14 @@ TEST_P(ShippedArenaSceneTest, TheNavigationMeshComesFromTheLoadedArena)
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
 }
 
-// A straight walk through one bush patch along a row of its cells, with
-// nothing solid in the way and no other bush at either end.
-struct BushWalk {
+// A straight walk along +x from one point to another through something.
+struct StraightWalk {
     Vector3 From;
     Vector3 To;
-    Vector3 Cell;
+    Vector3 Through;
 };
 
-bool IsClearWalk(const BushWalk& walk)
+bool IsClearWalk(const StraightWalk& walk)
 {
     const int solid = LayerNames::Mask({"Wall", "Prop", "PlayerOnly"});
     const Vector3 path = walk.To - walk.From;
@@ -271,11 +272,11 @@ bool IsClearWalk(const BushWalk& walk)
     return endsFree && !Physics::SphereCast(raised, 0.55f, path, hit, path.Magnitude(), solid);
 }
 
-std::optional<BushWalk> FindBushWalk(const ArenaLayout& layout)
+std::optional<StraightWalk> FindStraightWalk(const ArenaLayout& layout)
 {
     for (const ArenaBushPatch& patch : layout.BushPatches) {
         for (const Vector3& cell : patch.Cells) {
-            const BushWalk walk{{patch.Min.x - 1.5f, 0.0f, cell.z}, {patch.Max.x + 1.5f, 0.0f, cell.z}, cell};
+            const StraightWalk walk{{patch.Min.x - 1.5f, 0.0f, cell.z}, {patch.Max.x + 1.5f, 0.0f, cell.z}, cell};
             if (IsClearWalk(walk)) {
                 return walk;
             }
@@ -286,7 +287,7 @@ std::optional<BushWalk> FindBushWalk(const ArenaLayout& layout)
 
 TEST_P(ShippedArenaSceneTest, ACharacterWalkingThroughABushEntersAndLeavesItsHidingPlaces)
 {
-    const std::optional<BushWalk> walk = FindBushWalk(Layout());
+    const std::optional<StraightWalk> walk = FindStraightWalk(Layout());
     ASSERT_TRUE(walk.has_value()) << "no bush patch with a clear walk through it";
     SceneObject& walker = Walker("Walker", walk->From);
     auto& journal = walker.AddComponent<TriggerJournal>();
@@ -307,13 +308,72 @@ TEST_P(ShippedArenaSceneTest, ACharacterWalkingThroughABushEntersAndLeavesItsHid
             EXPECT_TRUE(enter ? inside.insert(bush).second : inside.erase(bush) == 1) << entry;
         }
         const float x = walker.GetTransform().GetPosition().x;
-        hiddenAtTheCell = hiddenAtTheCell || (std::fabs(x - walk->Cell.x) <= Stride && !inside.empty());
+        hiddenAtTheCell = hiddenAtTheCell || (std::fabs(x - walk->Through.x) <= Stride && !inside.empty());
     }
     EXPECT_NEAR(walker.GetTransform().GetPosition().x, walk->To.x, 0.1f) << "the walk was blocked";
     EXPECT_TRUE(hiddenAtTheCell);
     EXPECT_TRUE(inside.empty()) << "still inside " << inside.size() << " bushes";
     EXPECT_GE(journal.Entries.size(), 2u);
     EXPECT_TRUE(journal.Entries.front().starts_with("enter:Bush "));
+}
+
+bool IsClearCrossing(const StraightWalk& crossing)
+{
+    const int solid = LayerNames::Mask({"Wall", "Prop"});
+    RaycastHit hit;
+    std::vector<Collider*> near;
+    const bool onGround = Physics::Raycast(crossing.From + Vector3{0.0f, 5.0f, 0.0f}, Vector3::Down(), hit, 6.0f,
+                                           Physics::AllLayers, QueryTriggers::Ignore) &&
+                          hit.HitObject->GetName() == "Ground";
+    const Vector3 raised = crossing.From + Vector3{0.0f, 1.0f, 0.0f};
+    return onGround && Physics::OverlapSphere(raised, 0.55f, near, solid | LayerNames::Mask({"PlayerOnly"})) == 0 &&
+           !Physics::SphereCast(raised, 0.55f, Vector3::Right(), hit, crossing.To.x - crossing.From.x, solid);
+}
+
+// A level crossing of one water box from its west shore along a row of its
+// cells, with nothing else in the way.
+std::optional<StraightWalk> FindWaterCrossing(const ArenaLayout& layout)
+{
+    for (const ArenaBox& water : layout.Water) {
+        const float shore = water.Center.x - water.Size.x / 2.0f;
+        const float north = water.Center.z + water.Size.z / 2.0f;
+        for (float z = north - layout.CellSize / 2.0f; z > north - water.Size.z; z -= layout.CellSize) {
+            const StraightWalk crossing{{shore - 1.5f, 0.0f, z}, {shore + water.Size.x + 1.0f, 0.0f, z}, water.Center};
+            if (IsClearCrossing(crossing)) {
+                return crossing;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+TEST_P(ShippedArenaSceneTest, WaterStopsCharactersButNotShots)
+{
+    if (Layout().Water.empty()) {
+        GTEST_SKIP() << "no water here";
+    }
+    const std::optional<StraightWalk> crossing = FindWaterCrossing(Layout());
+    ASSERT_TRUE(crossing.has_value()) << "no water with a clear shore";
+    const float distance = crossing->To.x - crossing->From.x;
+    RaycastHit water;
+    ASSERT_TRUE(Physics::Raycast(crossing->From + Vector3{0.0f, 1.0f, 0.0f}, Vector3::Right(), water, distance,
+                                 LayerNames::Mask({"PlayerOnly"})));
+
+    SceneObject& shot = GetRuntime().CreateObject("Shot");
+    shot.SetLayer(LayerNames::Index("Projectile"));
+    shot.GetTransform().SetPosition(crossing->From + Vector3{0.0f, 1.0f, 0.0f});
+    shot.AddComponent<SphereCollider>().Radius = 0.1f;
+    auto& body = shot.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    body.SetVelocity({10.0f, 0.0f, 0.0f});
+    Step(static_cast<int>(distance / 10.0f / FrameClock::FixedStep) + 1, FrameClock::FixedStep);
+    EXPECT_GT(shot.GetTransform().GetPosition().x, crossing->To.x - 0.2f) << "the shot stopped at the water";
+
+    SceneObject& walker = Walker("Walker", crossing->From);
+    Walk(walker, {0.05f, 0.0f, 0.0f}, static_cast<int>(distance / 0.05f));
+    EXPECT_LT(walker.GetTransform().GetPosition().x, water.Point.x - 0.45f) << "the character waded in";
+    EXPECT_GT(walker.GetTransform().GetPosition().x, water.Point.x - 0.6f) << "the character stopped short";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedArenas, ShippedArenaSceneTest,
