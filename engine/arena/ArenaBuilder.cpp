@@ -41,6 +41,8 @@ constexpr float CameraPitch = 55.0f;
 constexpr float CameraFieldOfView = 50.0f;
 constexpr float CameraAspect = 16.0f / 9.0f;
 constexpr float CameraMargin = 1.15f;
+// Down and away from the camera, so that the faces it sees are lit.
+constexpr Vector3 SunlightDirection{-0.35f, -0.8f, 0.5f};
 
 int LayerIndex(const char* name)
 {
@@ -271,7 +273,7 @@ void ArenaBuilder::BuildCamera()
 void ArenaBuilder::BuildLight()
 {
     SceneObject& sun = runtime.BuildObject(scene, "Sun", nullptr);
-    sun.GetTransform().SetRotation(Quaternion::Euler(50.0f, -30.0f, 0.0f));
+    sun.GetTransform().SetRotation(Quaternion::LookRotation(SunlightDirection));
     runtime.AttachUncreated(sun, std::make_unique<Light>());
 }
 
