@@ -49,8 +49,7 @@ protected:
         return count;
     }
 
-    // Every collider of every arena piece has a renderer beside it, except
-    // water's, whose wall stands above the surface it shows.
+    // The piece shows in the window.
     static void ExpectDrawn(const SceneObject& object)
     {
         EXPECT_FALSE(object.GetComponents<MeshRenderer>().empty()) << object.GetName();
