@@ -4,6 +4,7 @@
 #include "app/WindowLoop.h"
 #endif
 
+#include "engine/arena/DescribeScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -148,6 +149,10 @@ int Run(const AppOptions& options)
         code = window->Run(runtime, interrupted);
     } else {
         RunFrames(runtime, options);
+        if (options.Scene) {
+            // A user checking an arena's data sees what the scene holds.
+            std::fputs(Engine::DescribeScene(runtime).c_str(), stdout);
+        }
     }
     runtime.Quit();
     return code;
