@@ -11,7 +11,7 @@ void SandboxCamera::Follow()
         return;
     }
     const Engine::Quaternion look = Engine::Quaternion::Euler({Pitch, 0.0f, 0.0f});
-    const Engine::Vector3 focus = target->GetTransform().GetPosition() + Engine::Vector3{0.0f, 1.0f, 2.0f};
+    const Engine::Vector3 focus = target->GetTransform().GetPosition() + Lead + Engine::Vector3{0.0f, 1.0f, 0.0f};
     GetTransform().SetPositionAndRotation(focus - look * Engine::Vector3::Forward() * Distance, look);
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/Camera.h"
 #include "game/characters/Character.h"
 #include "game/characters/sandbox/SandboxCamera.h"
@@ -28,10 +29,10 @@ struct DummyPlace {
     float Stride;
 };
 constexpr std::array<DummyPlace, 4> DummyPlaces{{
-    {"Mabel", -3.5f, 7.0f, 0.0f},
-    {"Frank", 3.5f, 9.0f, 0.0f},
-    {"Jack", 0.0f, 12.0f, 4.0f},
-    {"Kimbo", 0.0f, 5.0f, 2.5f},
+    {"Mabel", -3.0f, 6.0f, 0.0f},
+    {"Frank", 3.0f, 7.0f, 0.0f},
+    {"Jack", 0.0f, 9.0f, 3.0f},
+    {"Kimbo", 0.0f, 4.5f, 2.0f},
 }};
 
 Engine::Vector3 SpawnPlace(const Engine::Runtime& runtime)
@@ -60,7 +61,7 @@ void SandboxDirector::OnFirstFrame()
     control.Autofire = Options.Autofire;
     control.Equip(Options.Weapon);
     PlaceTargets(start, forward);
-    AddCamera(hero);
+    AddCamera(hero, forward);
     EventManager::OnCharacterSpawned.Raise(&hero);
     Engine::Log::Info(Engine::Format("Sandbox: Character {} with {} and {} targets", Options.Character, Options.Weapon,
                                      targets.size()));
@@ -87,7 +88,9 @@ void SandboxDirector::PlaceTargets(const Engine::Vector3& origin, const Engine::
 {
     const Engine::Vector3 right = Engine::Vector3::Cross(Engine::Vector3::Up(), forward);
     for (const DummyPlace& place : DummyPlaces) {
-        const Engine::Vector3 at = origin + forward * place.Ahead + right * place.Across;
+        const Engine::Vector3 wanted = origin + forward * place.Ahead + right * place.Across;
+        // On walkable ground near there, when the scene has a navigation mesh (not inside a rock).
+        const Engine::Vector3 at = Engine::NavMeshAgent::SamplePosition(wanted, SearchRadius).value_or(wanted);
         Character& target = Place(place.Character, at, -forward);
         target.GetSceneObject()->SetName(std::string("Target ") + place.Character);
         auto& dummy = target.GetSceneObject()->AddComponent<TargetDummy>();
@@ -99,13 +102,15 @@ void SandboxDirector::PlaceTargets(const Engine::Vector3& origin, const Engine::
     }
 }
 
-void SandboxDirector::AddCamera(Character& target)
+void SandboxDirector::AddCamera(Character& target, const Engine::Vector3& forward)
 {
     Engine::Runtime& runtime = *GetSceneObject()->GetScene()->GetRuntime();
     Engine::SceneObject& rig = runtime.CreateObject("Sandbox Camera");
     rig.SetTag("MainCamera");
     rig.AddComponent<Engine::Camera>().ClearColor = {0.16f, 0.22f, 0.18f, 1.0f};
-    rig.AddComponent<SandboxCamera>().Target = target.GetSceneObject();
+    auto& follow = rig.AddComponent<SandboxCamera>();
+    follow.Target = target.GetSceneObject();
+    follow.Lead = forward * SandboxCamera::LeadDistance; // the targets in view too
 }
 
 void SandboxDirector::OnCharacterDead(Character* character, IDamageable*)

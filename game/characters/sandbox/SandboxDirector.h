@@ -18,6 +18,7 @@ class IDamageable;
 class SandboxDirector : public Engine::ComponentOf<SandboxDirector> {
 public:
     static constexpr float RespawnDelay = 2.5f;
+    static constexpr float SearchRadius = 4.0f;
 
     SandboxOptions Options;
 
@@ -37,7 +38,7 @@ private:
 
     Character& Place(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& facing);
     void PlaceTargets(const Engine::Vector3& origin, const Engine::Vector3& forward);
-    void AddCamera(Character& target);
+    void AddCamera(Character& target, const Engine::Vector3& forward);
     Engine::Routine StandUp(Engine::Ref<Character> target, Engine::Vector3 position);
 
     Engine::Ref<Character> player;
