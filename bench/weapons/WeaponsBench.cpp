@@ -2,6 +2,8 @@
 // the pool, a long machine-gun burst, and a frame of ten characters firing at
 // each other. The steady state must allocate nothing.
 #include "bench/common/AllocationCounter.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/IAudioBackend.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateLibrary.h"
@@ -27,11 +29,32 @@ using Development::Weapons::ProjectileWeapon;
 
 constexpr float FrameDelta = 1.0f / 60.0f;
 
+// Sounds as a device takes them: started and forgotten. (The default backend
+// records every play for tests, which is not what a match pays for.)
+class SilentAudio : public Engine::IAudioBackend {
+public:
+    bool HasClip(std::string_view) const override { return true; }
+    Engine::AudioVoice Play(std::string_view, float, bool) override { return ++voices; }
+    void Stop(Engine::AudioVoice) override {}
+    void SetLooping(Engine::AudioVoice, bool) override {}
+    void SetVolume(Engine::AudioVoice, float) override {}
+    bool IsPlaying(Engine::AudioVoice) const override { return false; }
+    void StopAll() override {}
+    void SetMasterVolume(float volume) override { master = volume; }
+    float GetMasterVolume() const override { return master; }
+    void Update(float) override {}
+
+private:
+    Engine::AudioVoice voices = 0;
+    float master = 1.0f;
+};
+
 // A walled floor with the game's data, components and statistics.
 class Range {
 public:
     Range() : setup(std::make_unique<Development::GameSetup>(runtime))
     {
+        Engine::Audio::Install(&sound);
         Development::Weapons::CombatTuning::Create(runtime);
         runtime.Frame(FrameDelta);
         Block({0, -0.5f, 0}, {60, 1, 60}, "Ground");
@@ -40,7 +63,11 @@ public:
             Block({20 * side, 1, 0}, {1, 2, 40}, "Wall");
         }
     }
-    ~Range() { runtime.Quit(); }
+    ~Range()
+    {
+        runtime.Quit();
+        Engine::Audio::Install(nullptr);
+    }
     Range(const Range&) = delete;
     Range& operator=(const Range&) = delete;
 
@@ -78,6 +105,7 @@ public:
         runtime.Frame(FrameDelta);
     }
 
+    SilentAudio sound;
     Engine::Runtime runtime;
     uint64_t volleys = 0;
 
