@@ -19,6 +19,11 @@ struct AppOptions {
     bool Offline = false;
     std::optional<std::string> Scene; // open this scene instead of the menu
     std::optional<std::filesystem::path> Screenshot;
+    // The weapons sandbox in the scene (--sandbox, --weapon, --character, --sandbox-autofire).
+    bool Sandbox = false;
+    std::string SandboxWeapon = "Big Boy";
+    std::string SandboxCharacter = "Bob";
+    bool SandboxAutofire = false;
     int Width = 1280; // the window: a phone held sideways
     int Height = 600;
 };

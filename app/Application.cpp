@@ -4,6 +4,7 @@
 #include "app/WindowLoop.h"
 #endif
 
+#include "engine/arena/DescribeScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -14,6 +15,7 @@
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
+#include "game/characters/sandbox/Sandbox.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -115,8 +117,13 @@ void StartScene(Engine::Runtime& runtime, const AppOptions& options)
         StartMatchWhenMenuIsReady(*mode);
     }
     runtime.LoadScene(options.Scene.value_or("MenuScene"));
-    if (options.Scene) {
+    if (options.Sandbox) {
+        Development::Characters::Sandbox::Open(
+            runtime, {options.SandboxWeapon, options.SandboxCharacter, options.SandboxAutofire});
+    } else if (options.Scene) {
         FreeCamera::AddWhenMissing(runtime);
+    }
+    if (options.Scene) {
         Engine::Log::Info("Scene \"" + *options.Scene + "\" opened on its own");
     }
 }
@@ -142,6 +149,10 @@ int Run(const AppOptions& options)
         code = window->Run(runtime, interrupted);
     } else {
         RunFrames(runtime, options);
+        if (options.Scene) {
+            // A user checking an arena's data sees what the scene holds.
+            std::fputs(Engine::DescribeScene(runtime).c_str(), stdout);
+        }
     }
     runtime.Quit();
     return code;

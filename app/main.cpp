@@ -12,8 +12,17 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber);
     CLI::Option* mode = cli.add_option("--mode", options.Mode, "Start a match of this mode from the menu")
                             ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
-    cli.add_option("--scene", options.Scene, "Open this scene (an arena: DM_Canyon ...) with a free camera")
-        ->excludes(mode);
+    CLI::Option* scene =
+        cli.add_option("--scene", options.Scene, "Open this scene (an arena: DM_Canyon ...) with a free camera")
+            ->excludes(mode);
+    CLI::Option* sandbox = cli.add_flag("--sandbox", options.Sandbox,
+                                        "Try the weapons in the scene: a character, targets, keyboard and mouse")
+                               ->needs(scene);
+    cli.add_option("--weapon", options.SandboxWeapon, "The sandbox's weapon (\"Big Boy\", \"Siege\" ...)")
+        ->needs(sandbox);
+    cli.add_option("--character", options.SandboxCharacter, "The sandbox's character (Bob, Maria ...)")->needs(sandbox);
+    cli.add_flag("--sandbox-autofire", options.SandboxAutofire, "The sandbox's character fires on its own")
+        ->needs(sandbox);
     cli.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG file and stop")
         ->excludes(headless);
     cli.add_option("--width", options.Width, "Window width in pixels")->check(CLI::Range(320, 7680));

@@ -1,6 +1,7 @@
 #include "game/GameSetup.h"
 
 #include "engine/arena/ArenaNavigation.h"
+#include "engine/arena/ArenaScenes.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneFiles.h"
 #include "engine/core/TemplateLibrary.h"
@@ -19,6 +20,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     RegisterGameComponents(runtime.Registry());
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
+    Engine::ArenaScenes::Install(*scenes, runtime);
     scenes->Install();
 }
 

@@ -1,7 +1,10 @@
 // Frame cost of the front end with a match-sized frame: 100 meshes, 20 decals,
 // aim and trajectory lines, 200 particles and a HUD of about 100 overlay
-// commands. "allocs/frame" counts operator new and ImGui's allocations in the
-// steady state (the GL driver's own memory is not seen).
+// commands. "allocs/frame" counts every malloc of the process in the steady
+// state, ImGui's included. The submit rows also count the GL driver's own
+// mallocs (Mesa's software driver makes a few hundred a frame); the rows that
+// stay on our side of the driver show the game's code allocates nothing.
+#include "bench/common/AllocationCounter.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Decal.h"
@@ -19,46 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <new>
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* CountedImGuiAlloc(size_t size, void*)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return std::malloc(size);
-}
-
-void CountedImGuiFree(void* pointer, void*)
-{
-    std::free(pointer);
-}
-
-} // namespace
-
-void* operator new(size_t size)
-{
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* pointer = std::malloc(size)) {
-        return pointer;
-    }
-    throw std::bad_alloc();
-}
-
-void operator delete(void* pointer) noexcept
-{
-    std::free(pointer);
-}
-
-void operator delete(void* pointer, size_t) noexcept
-{
-    std::free(pointer);
-}
 
 namespace {
 
@@ -146,17 +111,18 @@ void BuildFrame(RenderFrame& frame, int tick)
     AddHud(frame.Ui, tick);
 }
 
-void ReportAllocations(benchmark::State& state, long before)
+void ReportAllocations(benchmark::State& state, uint64_t before)
 {
     state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations()));
+        benchmark::Counter(static_cast<double>(Engine::Bench::AllocationCounter::Now().Allocations - before) /
+                           static_cast<double>(state.iterations()));
 }
 
 void BM_BuildFrame(benchmark::State& state)
 {
     RenderFrame frame;
     BuildFrame(frame, 0);
-    const long before = allocations.load();
+    const uint64_t before = Engine::Bench::AllocationCounter::Now().Allocations;
     int tick = 0;
     for (auto _ : state) {
         BuildFrame(frame, ++tick);
@@ -197,7 +163,7 @@ void BM_WalkScene(benchmark::State& state)
     AddSceneObjects(runtime);
     RenderFrame frame;
     RenderFrameBuilder::Build(runtime, frame);
-    const long before = allocations.load();
+    const uint64_t before = Engine::Bench::AllocationCounter::Now().Allocations;
     for (auto _ : state) {
         RenderFrameBuilder::Build(runtime, frame);
         benchmark::DoNotOptimize(frame.Meshes.data());
@@ -211,7 +177,6 @@ BENCHMARK(BM_WalkScene);
 // The overlay alone, into ImGui's draw lists, without a GL context.
 void BM_PaintHud(benchmark::State& state)
 {
-    ImGui::SetAllocatorFunctions(CountedImGuiAlloc, CountedImGuiFree);
     ImGui::CreateContext();
     ImGui::GetIO().IniFilename = nullptr;
     Frontend::UiFonts fonts;
@@ -233,7 +198,7 @@ void BM_PaintHud(benchmark::State& state)
     };
     paint();
     paint();
-    const long before = allocations.load();
+    const uint64_t before = Engine::Bench::AllocationCounter::Now().Allocations;
     for (auto _ : state) {
         paint();
         benchmark::DoNotOptimize(ImGui::GetDrawData());
@@ -254,7 +219,6 @@ void RenderBench(benchmark::State& state, bool finish)
         state.SkipWithError(error.c_str());
         return;
     }
-    ImGui::SetAllocatorFunctions(CountedImGuiAlloc, CountedImGuiFree);
     auto renderer = Frontend::Renderer::Create();
     RenderFrame frame;
     for (int warm = 0; warm < 3; ++warm) {
@@ -262,7 +226,7 @@ void RenderBench(benchmark::State& state, bool finish)
         renderer->Render(frame, Width, Height);
         window->Present();
     }
-    const long before = allocations.load();
+    const uint64_t before = Engine::Bench::AllocationCounter::Now().Allocations;
     int tick = 0;
     for (auto _ : state) {
         BuildFrame(frame, ++tick);

@@ -1,6 +1,7 @@
 #include "engine/arena/ArenaNavigation.h"
 
 #include "engine/arena/ArenaGeometry.h"
+#include "engine/arena/ArenaMap.h"
 #include "engine/arena/ArenaParser.h"
 #include "engine/core/Scene.h"
 #include "engine/data/DataRoot.h"
@@ -14,6 +15,9 @@ std::filesystem::path ArenaNavigation::ArenaFile(const std::string& sceneName)
 
 std::optional<NavMeshInput> ArenaNavigation::InputFor(const Scene& scene)
 {
+    if (const ArenaLayout* built = ArenaMap::LayoutOf(scene)) {
+        return ArenaGeometry::NavigationInput(*built);
+    }
     const std::filesystem::path file = ArenaFile(scene.GetName());
     std::error_code error;
     if (!std::filesystem::exists(file, error)) {

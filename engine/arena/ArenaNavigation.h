@@ -12,8 +12,9 @@ namespace Engine {
 class Runtime;
 class Scene;
 
-// Scenes stand on the arena of their own name: the mesh of "DM_Canyon" comes
-// from arenas/DM_Canyon.arena below the data folder.
+// A scene built from an arena (ArenaScenes) gets the mesh of the layout it was
+// built from; any other scene stands on the arena of its own name, if there is
+// one: arenas/<scene name>.arena below the data folder.
 class ArenaNavigation {
 public:
     // None when the scene has no arena file (the menu); a faulty file throws

@@ -91,6 +91,7 @@ private:
     friend class SceneObject;
     friend class Runtime;
     friend struct ComponentHooks;
+    friend class RoutineScheduler;
 
     SceneObject* owner = nullptr;
     bool enabled = true;
@@ -103,6 +104,8 @@ private:
     size_t frameSlot = NotListed;
     size_t afterFrameSlot = NotListed;
     size_t physicsSlot = NotListed;
+    // Its running routines (the scheduler's list through them).
+    RoutineState* routines = nullptr;
 };
 
 // Entry points for libraries that deliver physics callbacks to components.

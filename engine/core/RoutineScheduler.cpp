@@ -142,7 +142,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner)
     }
     RoutineState& state = Allocate();
     state.Coroutine = coroutine;
-    state.Owner = &owner;
+    LinkToOwner(state, owner);
     state.ActiveSlot = active.size();
     coroutine.promise().State = &state;
     active.push_back(&state);
@@ -180,7 +180,7 @@ void RoutineScheduler::Finish(RoutineState& state)
     active[state.ActiveSlot] = nullptr;
     needsCompaction = true;
     freeStates.push_back(state.Id.Index);
-    state.Owner = nullptr;
+    UnlinkFromOwner(state);
     state.Kind = WaitKind::None;
     ++state.Id.Generation;
     if (state.Id.Generation == 0) {
@@ -202,13 +202,40 @@ void RoutineScheduler::Stop(RoutineHandle routine)
     Finish(state);
 }
 
+void RoutineScheduler::LinkToOwner(RoutineState& state, Component& owner)
+{
+    state.Owner = &owner;
+    state.OwnerPrevious = nullptr;
+    state.OwnerNext = owner.routines;
+    if (owner.routines != nullptr) {
+        owner.routines->OwnerPrevious = &state;
+    }
+    owner.routines = &state;
+}
+
+void RoutineScheduler::UnlinkFromOwner(RoutineState& state)
+{
+    if (state.OwnerPrevious != nullptr) {
+        state.OwnerPrevious->OwnerNext = state.OwnerNext;
+    } else if (state.Owner != nullptr) {
+        state.Owner->routines = state.OwnerNext;
+    }
+    if (state.OwnerNext != nullptr) {
+        state.OwnerNext->OwnerPrevious = state.OwnerPrevious;
+    }
+    state.Owner = nullptr;
+    state.OwnerPrevious = nullptr;
+    state.OwnerNext = nullptr;
+}
+
 void RoutineScheduler::StopAllOf(const Component& owner)
 {
-    for (size_t i = 0; i < active.size(); ++i) {
-        RoutineState* state = active[i];
-        if (state != nullptr && state->Owner == &owner) {
-            Stop(state->Id);
-        }
+    // Only the owner's own routines: deactivating an object costs what it runs,
+    // not what the whole scene runs.
+    for (RoutineState* state = owner.routines; state != nullptr;) {
+        RoutineState* next = state->OwnerNext;
+        Stop(state->Id);
+        state = next;
     }
 }
 

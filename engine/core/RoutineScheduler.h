@@ -26,6 +26,9 @@ struct RoutineState {
     void* PredicateContext = nullptr;
     bool Running = false;
     bool StopRequested = false;
+    // The owner's other routines: stopping a component's routines walks only these.
+    RoutineState* OwnerPrevious = nullptr;
+    RoutineState* OwnerNext = nullptr;
 };
 
 // Runs the timed routines of one runtime. A routine belongs to the component
@@ -56,6 +59,8 @@ private:
     RoutineState& Allocate();
     void Resume(RoutineState& state);
     void Finish(RoutineState& state);
+    static void LinkToOwner(RoutineState& state, Component& owner);
+    static void UnlinkFromOwner(RoutineState& state);
     bool IsDue(const RoutineState& state) const;
     void Compact();
 

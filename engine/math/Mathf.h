@@ -48,14 +48,26 @@ inline bool Approximately(float a, float b, float tolerance = 1e-5f)
 }
 
 // Rounds halves to the even neighbour (2.5 -> 2, 3.5 -> 4), the game's rule for
-// turning fractional damage, rewards and counts into integers.
-inline int RoundToInt(float value)
-{
-    return static_cast<int>(std::nearbyint(value));
-}
+// turning fractional damage, rewards and counts into integers. Values beyond the
+// int range saturate and not-a-number gives 0, so a bad tuning value cannot
+// turn into undefined behaviour.
 inline int RoundToInt(double value)
 {
-    return static_cast<int>(std::nearbyint(value));
+    if (std::isnan(value)) {
+        return 0;
+    }
+    const double rounded = std::nearbyint(value);
+    if (rounded >= 2147483647.0) {
+        return 2147483647;
+    }
+    if (rounded <= -2147483648.0) {
+        return -2147483647 - 1;
+    }
+    return static_cast<int>(rounded);
+}
+inline int RoundToInt(float value)
+{
+    return RoundToInt(static_cast<double>(value));
 }
 
 // Shortest signed difference between two angles in degrees, in (-180, 180].

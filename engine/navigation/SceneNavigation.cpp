@@ -5,6 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
 
+#include <chrono>
 #include <exception>
 #include <vector>
 
@@ -51,7 +52,9 @@ void SceneNavigation::OnSceneBuilt(Scene& scene)
         if (!input) {
             return;
         }
+        const auto start = std::chrono::steady_clock::now();
         auto built = NavMesh::Build(*input, settings);
+        buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const int polygons = built->GetPolygonCount();
         mesh = NavMeshRegistry::Shared().Add(std::move(built));
         Log::Info(Format("Navigation mesh of {}: {} polygons", sceneName, polygons));
@@ -64,6 +67,7 @@ void SceneNavigation::DropMesh()
 {
     NavMeshRegistry::Shared().Remove(mesh);
     mesh = {};
+    buildSeconds = 0.0;
 }
 
 } // namespace Engine

@@ -34,6 +34,8 @@ public:
     // The loaded scene's mesh in NavMeshRegistry::Shared(); null when it has none.
     NavMeshHandle GetMesh() const { return mesh; }
     const std::string& GetSceneName() const { return sceneName; }
+    // How long the last mesh build took, in seconds; 0 when the scene got none.
+    double GetBuildSeconds() const { return buildSeconds; }
     const NavMeshBuildSettings& GetSettings() const { return settings; }
 
 private:
@@ -46,6 +48,7 @@ private:
     ListenerToken listener;
     NavMeshHandle mesh;
     std::string sceneName;
+    double buildSeconds = 0.0;
 };
 
 } // namespace Engine

@@ -24,7 +24,7 @@ void MuzzleFlash::OnDestroyed()
 void MuzzleFlash::OnShoot(Weapon*)
 {
     if (Engine::ParticleEffect* flash = effect.Get()) {
-        flash->Play();
+        flash->Play(false); // its own effect: the walk over children would allocate every volley
     }
 }
 

@@ -144,7 +144,8 @@ void Projectile::FaceVelocity(const Engine::Vector3& velocity)
 void Projectile::OnContact(const Engine::Contact& contact)
 {
     Engine::SceneObject* other = contact.OtherObject;
-    if (other == nullptr || other == owner.Get()) {
+    // Once ended it is back in its pool: a second contact of the same step hits nothing.
+    if (other == nullptr || other == owner.Get() || !GetSceneObject()->IsActiveInHierarchy()) {
         return;
     }
     if (other->CompareTag(Tags::Player)) {

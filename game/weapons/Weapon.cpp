@@ -48,9 +48,11 @@ void Weapon::OnCreated()
 void Weapon::OnEnabled()
 {
     // A deactivated weapon lost its reload routine; an empty one starts again.
+    // A new weapon is empty only until its first frame fills it: a reload
+    // started now would still run then, and refill a later empty magazine early.
     reloadingRoutine = {};
     CurrentReloadTime = 0.0f;
-    if (currentBulletsInHolder <= 0) {
+    if (currentBulletsInHolder <= 0 && HasStarted()) {
         StartReloadingProcess();
     }
 }

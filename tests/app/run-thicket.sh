@@ -15,6 +15,6 @@ fi
 if [ "$expect" = failure ] && [ $code -eq 0 ]; then
   echo "expected a non-zero exit code:"; echo "$output"; exit 1
 fi
-if ! grep -qE -- "$pattern" <<<"$output"; then
+if ! grep -zqE -- "$pattern" <<<"$output"; then
   echo "output lacks /$pattern/:"; echo "$output"; exit 1
 fi

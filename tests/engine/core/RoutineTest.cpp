@@ -2,6 +2,8 @@
 
 #include "engine/core/ComponentOf.h"
 
+#include <vector>
+
 using Engine::Routine;
 using Engine::RoutineHandle;
 
@@ -122,6 +124,36 @@ TEST_F(RoutineTest, StoppingARoutineFromInsideEndsItAtItsNextWait)
     EXPECT_EQ(counter.Ticks, 1);
     EXPECT_FALSE(GetRuntime().Routines().IsRunning(self));
     EXPECT_EQ(GetRuntime().Routines().RunningCount(), 0);
+}
+
+TEST_F(RoutineTest, DeactivatingAnObjectStopsExactlyItsOwnRoutines)
+{
+    Counter& first = MakeCounter();
+    Counter& second = MakeCounter();
+    Counter& third = MakeCounter();
+    std::vector<RoutineHandle> routines;
+    for (Counter* counter : {&first, &second, &third}) {
+        routines.push_back(counter->StartRoutine(counter->TickEveryFrame()));
+        routines.push_back(counter->StartRoutine(counter->WaitThenFinish(5.0f)));
+    }
+    RoutineHandle self;
+    self = second.StartRoutine(second.StopsItself(&self));
+    second.GetSceneObject()->SetActive(false);
+    EXPECT_FALSE(GetRuntime().Routines().IsRunning(routines[2]));
+    EXPECT_FALSE(GetRuntime().Routines().IsRunning(routines[3]));
+    EXPECT_FALSE(GetRuntime().Routines().IsRunning(self));
+    for (const size_t kept : {0u, 1u, 4u, 5u}) {
+        EXPECT_TRUE(GetRuntime().Routines().IsRunning(routines[kept])) << kept;
+    }
+    second.GetSceneObject()->SetActive(true);
+    const RoutineHandle again = second.StartRoutine(second.TickEveryFrame());
+    Step(2);
+    EXPECT_EQ(second.Ticks, 2) << "a routine started after the stop runs";
+    EXPECT_EQ(first.Ticks, 2);
+    GetRuntime().Destroy(*first.GetSceneObject());
+    Step();
+    EXPECT_TRUE(GetRuntime().Routines().IsRunning(again));
+    EXPECT_EQ(GetRuntime().Routines().RunningCount(), 3);
 }
 
 TEST_F(RoutineTest, WaitRoutineResumesAfterTheOtherEnds)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using Engine::Vector3;
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour)
@@ -11,7 +13,8 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour)
         float value;
         int expected;
     };
-    for (const Case& c : {Case{2.5f, 2}, Case{3.5f, 4}, Case{-2.5f, -2}, Case{7.5f, 8}, Case{2.4f, 2}, Case{2.6f, 3}}) {
+    for (const Case& c : {Case{2.5f, 2}, Case{3.5f, 4}, Case{-2.5f, -2}, Case{7.5f, 8}, Case{2.4f, 2}, Case{2.6f, 3},
+                          Case{1e12f, 2147483647}, Case{-1e12f, -2147483647 - 1}, Case{NAN, 0}}) {
         EXPECT_EQ(Engine::Mathf::RoundToInt(c.value), c.expected) << c.value;
     }
 }

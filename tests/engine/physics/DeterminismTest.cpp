@@ -1,37 +1,14 @@
 #include "tests/engine/physics/PhysicsTestWorld.h"
+#include "tests/support/Digest.h"
+#include "tests/support/SecondProcess.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <spawn.h>
-#include <string>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
 
 namespace Engine::Tests {
 namespace {
 
-// FNV-1a over the raw bytes of every pose, velocity and event.
-class Digest {
-public:
-    template <class T>
-    void Add(const T& value)
-    {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (unsigned char byte : bytes) {
-            hash = (hash ^ byte) * 1099511628211ull;
-        }
-    }
-    uint64_t Value() const { return hash; }
-
-private:
-    uint64_t hash = 14695981039346656037ull;
-};
+using Testing::Digest;
+using Testing::SecondProcess;
 
 void AddVector(Digest& digest, const Vector3& v)
 {
@@ -104,40 +81,18 @@ TEST(PhysicsDeterminism, SameInputsGiveTheSameResultsWithinARun)
 // Run by the test below in a second process; does nothing on its own.
 TEST(PhysicsDeterminism, WritesDigestWhenAsked)
 {
-    const char* path = std::getenv(DigestFileVariable);
-    if (path == nullptr) {
+    if (!SecondProcess::IsAsked(DigestFileVariable)) {
         GTEST_SKIP() << "only run as the second process of AcrossTwoProcesses";
     }
-    std::ofstream(path) << RunArena(DeterminismSteps);
+    SecondProcess::WriteAnswer(DigestFileVariable, RunArena(DeterminismSteps));
 }
 
 TEST(PhysicsDeterminism, SameInputsGiveTheSameResultsAcrossTwoProcesses)
 {
-    char pathTemplate[] = "/tmp/thicket-physics-digest-XXXXXX";
-    const int file = mkstemp(pathTemplate);
-    ASSERT_GE(file, 0);
-    close(file);
-    const std::string variable = std::string(DigestFileVariable) + "=" + pathTemplate;
-    std::vector<char*> environment;
-    for (char** entry = environ; *entry != nullptr; ++entry) {
-        environment.push_back(*entry);
-    }
-    environment.push_back(const_cast<char*>(variable.c_str()));
-    environment.push_back(nullptr);
-    char filter[] = "--gtest_filter=PhysicsDeterminism.WritesDigestWhenAsked";
-    char program[] = "/proc/self/exe";
-    char* arguments[] = {program, filter, nullptr};
-    pid_t child = 0;
-    ASSERT_EQ(posix_spawn(&child, program, nullptr, nullptr, arguments, environment.data()), 0);
-
+    SecondProcess child("PhysicsDeterminism.WritesDigestWhenAsked", DigestFileVariable);
+    ASSERT_TRUE(child.Started());
     const uint64_t here = RunArena(DeterminismSteps);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    uint64_t there = 0;
-    std::ifstream(pathTemplate) >> there;
-    std::remove(pathTemplate);
-    EXPECT_EQ(here, there);
+    EXPECT_EQ(child.Answer(), here);
 }
 
 } // namespace

@@ -50,7 +50,6 @@ public:
         ProjectileWeapon& weapon = MakeWeapon(spec, shooter);
         Step();
         Spawn(*shooter);
-        StepSeconds(1.0f); // the reload a weapon starts when it is made with an empty magazine is over
         return weapon;
     }
     Projectile& Flying(const ProjectileWeapon& weapon) const
@@ -222,6 +221,17 @@ TEST_F(ProjectileFlightTest, ARicochetBouncesOffWallsUntilItsFlightTimeEnds)
     FireVolley(weapon);
     StepSeconds(0.3f);
     EXPECT_EQ(CountFlying(weapon), 0) << "without ricochet the wall ends it";
+}
+
+TEST_F(ProjectileFlightTest, AnEndedShotHitsNothingMoreInTheSameStep)
+{
+    ProjectileWeapon& weapon = Armed({});
+    MakeWall({-1, 1, 5}, {2, 2, 0.5f}).SetName("Left");
+    MakeWall({1, 1, 5}, {2, 2, 0.5f}).SetName("Right"); // the shot meets the seam of the two
+    Hits hits(weapon);
+    FireVolley(weapon);
+    StepSeconds(0.3f);
+    EXPECT_EQ(hits.Targets.size(), 1u);
 }
 
 TEST_F(ProjectileFlightTest, ADeadOwnersProjectilesVanishInFlight)

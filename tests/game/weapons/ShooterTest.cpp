@@ -27,7 +27,6 @@ public:
         ProjectileWeapon& weapon = MakeWeapon(spec, &owner);
         Step();
         Spawn(owner);
-        StepSeconds(1.0f);
         return weapon;
     }
     static Shooter& ShooterOf(ProjectileWeapon& weapon) { return *weapon.GetComponent<Shooter>(); }

@@ -283,3 +283,21 @@ TEST_F(WeaponCoreTest, TwelveWeaponsHaveAMenuPicture)
         }
     }
 }
+
+TEST_F(WeaponCoreTest, ANewWeaponCarriesNoReloadFromBeforeItsFirstFrame)
+{
+    // Empty only until its first frame fills it: a reload started then would
+    // refill its first empty magazine early.
+    WeaponSpec spec;
+    spec.Magazine = 6;
+    spec.ReloadTime = 1.2f;
+    ProjectileWeapon& weapon = MakeWeapon(spec);
+    Step();
+    EXPECT_FALSE(weapon.IsReloading());
+    EXPECT_EQ(weapon.CurrentBulletsInHolder(), 6);
+    weapon.SetCurrentBulletsInHolder(0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(weapon.CurrentBulletsInHolder(), 2) << "one bullet each 0.2 s, nothing more";
+    StepSeconds(0.8f);
+    EXPECT_EQ(weapon.CurrentBulletsInHolder(), 6);
+}

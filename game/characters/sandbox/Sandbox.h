@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+class Runtime;
+}
+
+namespace Development::Characters {
+
+struct SandboxOptions {
+    std::string Weapon = "Big Boy";
+    std::string Character = "Bob";
+    // The character fires on its own at the nearest target (scripted runs, pictures).
+    bool Autofire = false;
+};
+
+// A place to try the weapons before the full controls exist: the chosen
+// character with the chosen weapon in the loaded scene, a few target dummies
+// (standing or walking to and fro), and a small range of walls and crates
+// when the scene has no scenery to shoot at. The character is driven by
+// SandboxControl (keys in its comment).
+class Sandbox {
+public:
+    // std::invalid_argument with a one-line message for an unknown weapon or character.
+    static void Open(Engine::Runtime& runtime, const SandboxOptions& options);
+    static void Validate(Engine::Runtime& runtime, const SandboxOptions& options);
+    // Every weapon the sandbox offers, in catalogue order, then the ability weapons.
+    static const std::vector<std::string>& WeaponNames();
+
+private:
+    static void BuildRangeWhenBare(Engine::Runtime& runtime);
+};
+
+} // namespace Development::Characters
