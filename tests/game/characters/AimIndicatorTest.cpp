@@ -97,7 +97,6 @@ TEST_F(AimIndicatorTest, TheAimLineLeavesItsCharacterFollowsItAndShowsOnlyWhileA
     ReleaseStick(AimFinger);
     EXPECT_FALSE(visible.IsActiveSelf());
     // Reloading tints it.
-    weapon->StartReloadingProcess();
     weapon->SetCurrentBulletsInHolder(0);
     AimUp();
     EXPECT_EQ(line.GetProjector()->Color, line.CantShootColor);

@@ -167,7 +167,6 @@ TEST_F(ShootingControlTest, AnAttackDuringReloadIsDroppedAndTheNextOneAfterItFir
     spec.ReloadTime = 1.0f;
     ProjectileWeapon& gun = Equip(player, spec);
     Ready({&player});
-    FramesFor(spec.ReloadTime); // the reload begun while the magazine was empty runs out
     VolleyCounter volleys(gun);
     Shooting(player).OnAttack(true);
     Frame(4);
@@ -193,8 +192,8 @@ TEST_F(ShootingControlTest, AKillEndsTheKillersReloadAtOnce)
     ProjectileWeapon& gun = Equip(player, spec);
     ProjectileWeapon& otherGun = Equip(other, spec);
     Frame();
-    gun.StartReloadingProcess();
-    otherGun.StartReloadingProcess();
+    gun.SetCurrentBulletsInHolder(0); // an empty magazine reloads by itself
+    otherGun.SetCurrentBulletsInHolder(0);
     Frame();
     ASSERT_TRUE(gun.IsReloading());
     Character& victim = SpawnTarget({0, 0, 6});
