@@ -24,6 +24,8 @@ struct AppOptions {
     std::string SandboxWeapon = "Big Boy";
     std::string SandboxCharacter = "Bob";
     bool SandboxAutofire = false;
+    // Timed input from a file instead of the devices (see InputScriptFile.h).
+    std::optional<std::filesystem::path> Script;
     int Width = 1280; // the window: a phone held sideways
     int Height = 600;
 };

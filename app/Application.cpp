@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "app/FreeCamera.h"
+#include "app/InputScriptFile.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
 #endif
@@ -12,6 +13,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/data/DataRoot.h"
+#include "engine/input/Input.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
@@ -74,12 +76,16 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
     });
 }
 
-void RunFrames(Engine::Runtime& runtime, const AppOptions& options)
+void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script)
 {
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration<float>(HeadlessFrameDelta);
     auto next = Clock::now();
     for (int frame = 0; !interrupted && (!options.Frames || frame < *options.Frames); ++frame) {
+        if (script != nullptr) {
+            script->Feed(frame * static_cast<double>(HeadlessFrameDelta), Engine::Input::ScreenWidth(),
+                         Engine::Input::ScreenHeight());
+        }
         runtime.Frame(HeadlessFrameDelta);
         Engine::Audio::Update(HeadlessFrameDelta);
         if (!options.Frames) {
@@ -102,6 +108,7 @@ std::unique_ptr<WindowLoop> OpenWindow(const AppOptions& options)
 }
 #else
 struct WindowLoop {
+    void UseScript(InputScriptFile*) {}
     int Run(Engine::Runtime&, const std::atomic<bool>&) { return 1; }
 };
 std::unique_ptr<WindowLoop> OpenWindow(const AppOptions&)
@@ -140,15 +147,21 @@ int Run(const AppOptions& options)
     if (!options.Headless && !window) {
         return 1;
     }
+    std::optional<InputScriptFile> script;
+    if (options.Script) {
+        script = InputScriptFile::Load(*options.Script);
+    }
     InstallServices(options);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
     StartScene(runtime, options);
     int code = 0;
+    InputScriptFile* scripted = script ? &*script : nullptr;
     if (window) {
+        window->UseScript(scripted);
         code = window->Run(runtime, interrupted);
     } else {
-        RunFrames(runtime, options);
+        RunFrames(runtime, options, scripted);
         if (options.Scene) {
             // A user checking an arena's data sees what the scene holds.
             std::fputs(Engine::DescribeScene(runtime).c_str(), stdout);

@@ -1,6 +1,7 @@
 #include "app/WindowLoop.h"
 
 #include "app/FrameRateSetting.h"
+#include "app/InputScriptFile.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -70,6 +71,8 @@ struct WindowLoop::Parts {
     std::optional<std::filesystem::path> Screenshot;
     int FrameIndex = 0;
     bool ScreenshotFailed = false;
+    InputScriptFile* Script = nullptr;
+    double Elapsed = 0.0;
 
     ~Parts()
     {
@@ -113,18 +116,28 @@ int WindowLoop::Run(Engine::Runtime& runtime, const std::atomic<bool>& stop)
         parts->Translator.Poll(parts->Input);
         parts->Input.WindowWidth = parts->Window->Width();
         parts->Input.WindowHeight = parts->Window->Height();
-        Engine::Input::Feed(parts->Input);
+        if (parts->Script != nullptr) {
+            parts->Script->Feed(parts->Elapsed, parts->Input.WindowWidth, parts->Input.WindowHeight);
+        } else {
+            Engine::Input::Feed(parts->Input);
+        }
         if (parts->Input.FocusChanged) {
             runtime.SetApplicationFocused(parts->Input.HasFocus);
         }
         ++parts->FrameIndex;
         runtime.Frame(delta);
+        parts->Elapsed += delta;
         parts->Window->Present();
         Engine::Audio::Update(delta);
         delta = NextDelta();
     }
     runtime.SetDrawHook({});
     return parts->ScreenshotFailed ? 1 : 0;
+}
+
+void WindowLoop::UseScript(InputScriptFile* script)
+{
+    parts->Script = script;
 }
 
 void WindowLoop::Draw(Engine::Runtime& runtime)

@@ -12,6 +12,8 @@ class Runtime;
 
 namespace App {
 
+class InputScriptFile;
+
 // The game in a window: each frame the devices' input goes to Input, the
 // runtime runs its frame and draws it through its draw hook (the scene's
 // renderers, then the canvases' widgets), the picture is shown, sounds are
@@ -29,6 +31,8 @@ public:
     // Runs until the window closes, `stop` is set or the frame count is
     // reached; returns the process exit code.
     int Run(Engine::Runtime& runtime, const std::atomic<bool>& stop);
+    // Input from the script instead of the devices (closing the window still ends the run).
+    void UseScript(InputScriptFile* script);
 
 private:
     struct Parts;

@@ -25,6 +25,8 @@ int main(int argc, char** argv)
         ->needs(sandbox);
     cli.add_option("--screenshot", options.Screenshot, "Save the last frame as a PNG file and stop")
         ->excludes(headless);
+    cli.add_option("--script", options.Script, "Play timed input from this file instead of the devices")
+        ->check(CLI::ExistingFile);
     cli.add_option("--width", options.Width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", options.Height, "Window height in pixels")->check(CLI::Range(240, 4320));
     cli.add_option("--data-dir", options.DataDir, "Folder for saved progress (default $XDG_DATA_HOME/thicket)");
