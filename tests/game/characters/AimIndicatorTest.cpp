@@ -2,6 +2,7 @@
 // marker, the range ring and the throw preview of thrown weapons.
 #include "tests/game/characters/ControlsFixture.h"
 
+#include "engine/core/TemplateLibrary.h"
 #include "engine/render/Decal.h"
 #include "engine/render/LineRenderer.h"
 #include "game/characters/AimLine.h"
@@ -209,4 +210,25 @@ TEST_F(AimIndicatorTest, AThrownWeaponPreviewsItsArcAndWhereItLands)
     Equip(player, {});
     Frame();
     EXPECT_TRUE(player.AimLine.Get()->IsActiveSelf());
+}
+
+TEST_F(AimIndicatorTest, TheThrownWeaponTemplatesCarryTheirPreview)
+{
+    StartTuning();
+    MakeWall({0, -0.5f, 0}, {80, 1, 80});
+    Character& player = SpawnPlayer({0, 0, 0});
+    for (const char* name : {"Destroyer", "Colorado", "Dynamite"}) {
+        SCOPED_TRACE(name);
+        auto* original = GetRuntime().Templates().Get(std::string("Weapons/") + name).GetComponent<ProjectileWeapon>();
+        Shooting(player).SetCurrentWeapon(original);
+        Ready({&player});
+        auto* thrown = Shooting(player).GetProjectileWeapon();
+        auto* preview = thrown != nullptr ? thrown->GetComponent<AimToZone>() : nullptr;
+        ASSERT_NE(preview, nullptr);
+        PressStick(AimFinger, AimThumb, {0, 1});
+        EXPECT_TRUE(preview->GetCircle()->IsActiveSelf());
+        EXPECT_GT(preview->GetTrajectory()->GetPositionCount(), 2);
+        ReleaseStick(AimFinger);
+        FramesFor(0.5f);
+    }
 }
