@@ -133,6 +133,20 @@ void Report(benchmark::State& state, const Engine::Bench::AllocationScope& scope
     state.counters["counting"] = Engine::Bench::AllocationCounter::IsActive() ? 1 : 0;
 }
 
+// Frames of firing at will, once `warmUpFrames` have grown the pools.
+void MeasureFiring(benchmark::State& state, Range& range, int warmUpFrames)
+{
+    for (int frame = 0; frame < warmUpFrames; ++frame) {
+        range.FireAndStep();
+    }
+    const uint64_t before = range.volleys;
+    const Engine::Bench::AllocationScope allocations;
+    for (auto _ : state) {
+        range.FireAndStep();
+    }
+    Report(state, allocations, static_cast<double>(range.volleys - before));
+}
+
 // One projectile launched by the weapon's own launch path and, at once, back in its pool.
 void LaunchAndReturn(benchmark::State& state)
 {
@@ -157,24 +171,16 @@ void MachineGunBurst(benchmark::State& state)
 {
     Range range;
     range.Armed("Bob", "Typer", {0, 0, -10}, Engine::Vector3::Forward());
-    for (int frame = 0; frame < 600; ++frame) {
-        range.FireAndStep(); // pools grow to what a burst needs
-    }
-    const uint64_t before = range.volleys;
-    const Engine::Bench::AllocationScope allocations;
-    for (auto _ : state) {
-        range.FireAndStep();
-    }
-    Report(state, allocations, static_cast<double>(range.volleys - before));
+    MeasureFiring(state, range, 600);
 }
 BENCHMARK(MachineGunBurst);
 
 // Ten characters in a ring, each with another weapon, firing at will across it.
 void TenCharactersFiring(benchmark::State& state)
 {
-    constexpr std::array<const char*, 10> Characters{"Bob",    "Mabel", "Jack", "Frank", "Pepper",
-                                                     "Ray",    "Maria", "Victor", "Kimbo", "Rob"};
-    constexpr std::array<const char*, 10> Guns{"Typer",      "Coach",     "Big Boy", "Tesla",  "Rowdy",
+    constexpr std::array<const char*, 10> Characters{"Bob", "Mabel", "Jack",   "Frank", "Pepper",
+                                                     "Ray", "Maria", "Victor", "Kimbo", "Rob"};
+    constexpr std::array<const char*, 10> Guns{"Typer",      "Coach",     "Big Boy", "Tesla", "Rowdy",
                                                "Pyromancer", "Quadzooka", "Wesson",  "Ruken", "Destroyer"};
     Range range;
     for (size_t i = 0; i < Characters.size(); ++i) {
@@ -183,15 +189,7 @@ void TenCharactersFiring(benchmark::State& state)
         // Each aims a little past the middle, so the shots cross the ring.
         range.Armed(Characters[i], Guns[i], at, Engine::Vector3{-at.x + 2.0f, 0.0f, -at.z});
     }
-    for (int frame = 0; frame < 900; ++frame) {
-        range.FireAndStep();
-    }
-    const uint64_t before = range.volleys;
-    const Engine::Bench::AllocationScope allocations;
-    for (auto _ : state) {
-        range.FireAndStep();
-    }
-    Report(state, allocations, static_cast<double>(range.volleys - before));
+    MeasureFiring(state, range, 900);
 }
 BENCHMARK(TenCharactersFiring);
 

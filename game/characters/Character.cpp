@@ -328,12 +328,7 @@ int Character::PreviewIndex(CharacterName name)
 
 std::string Character::GetPreview() const
 {
-    const int index = PreviewIndex(Name);
-    const auto* previews = Engine::Runtime::Current().FindObjectOfType<CharacterPreviewsRepository>();
-    if (previews == nullptr || index >= static_cast<int>(previews->Sprites.size())) {
-        return {};
-    }
-    return previews->Sprites[static_cast<size_t>(index)];
+    return CharacterPreviewsRepository::InScene(PreviewIndex(Name));
 }
 
 } // namespace Development::Characters

@@ -244,12 +244,7 @@ int Weapon::PreviewIndex(std::string_view weaponName)
 
 std::string Weapon::GetPreview() const
 {
-    const int index = PreviewIndex(Name);
-    const auto* previews = Engine::Runtime::Current().FindObjectOfType<WeaponPreviewsRepository>();
-    if (previews == nullptr || index >= static_cast<int>(previews->Sprites.size())) {
-        return {};
-    }
-    return previews->Sprites[static_cast<size_t>(index)];
+    return WeaponPreviewsRepository::InScene(PreviewIndex(Name));
 }
 
 Engine::Collider* Weapon::OwnerCollider()

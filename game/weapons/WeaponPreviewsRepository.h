@@ -1,22 +1,10 @@
 #pragma once
 
-#include "engine/core/ComponentOf.h"
-
-#include <string>
-#include <vector>
+#include "game/characters/PreviewSprites.h"
 
 namespace Development::Weapons {
 
-// The weapons' menu pictures, by sprite name, in the order Weapon::GetPreview indexes.
-class WeaponPreviewsRepository : public Engine::ComponentOf<WeaponPreviewsRepository> {
-public:
-    std::vector<std::string> Sprites;
-
-    template <class F>
-    static void Fields(F& f)
-    {
-        f("Sprites", &WeaponPreviewsRepository::Sprites);
-    }
-};
+// The weapons' menu pictures, in the order Weapon::GetPreview indexes.
+class WeaponPreviewsRepository : public Characters::PreviewSprites<WeaponPreviewsRepository> {};
 
 } // namespace Development::Weapons

@@ -66,7 +66,7 @@ void AddCrate(Engine::Runtime& runtime, const Engine::Vector3& at)
 
 const std::vector<std::string>& Sandbox::WeaponNames()
 {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> Names = [] {
         std::vector<std::string> all;
         for (const WeaponKey& key : WeaponKeys) {
             all.emplace_back(key.Name);
@@ -75,7 +75,7 @@ const std::vector<std::string>& Sandbox::WeaponNames()
         all.emplace_back(Development::WeaponNames::Hummer);
         return all;
     }();
-    return names;
+    return Names;
 }
 
 void Sandbox::Validate(Engine::Runtime& runtime, const SandboxOptions& options)

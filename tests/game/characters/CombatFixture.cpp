@@ -97,6 +97,15 @@ ProjectileWeapon& CombatFixture::MakeWeapon(const WeaponSpec& spec, Character* o
     return made;
 }
 
+ProjectileWeapon& CombatFixture::Armed(const WeaponSpec& spec, const Engine::Vector3& at)
+{
+    Character& owner = MakeCharacter("Shooter", at);
+    ProjectileWeapon& weapon = MakeWeapon(spec, &owner);
+    Step();
+    Spawn(owner);
+    return weapon;
+}
+
 Engine::SceneObject& CombatFixture::MakeWall(const Engine::Vector3& centre, const Engine::Vector3& size,
                                              const std::string& tag)
 {

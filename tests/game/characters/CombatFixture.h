@@ -79,6 +79,9 @@ public:
     // without engine gravity), held by `owner` at its side when one is given.
     Development::Weapons::ProjectileWeapon& MakeWeapon(const WeaponSpec& spec,
                                                        Development::Characters::Character* owner = nullptr);
+    // A character at `at` facing +z, holding the weapon at height 1, past its
+    // first frame and announced as spawned: ready to fire.
+    Development::Weapons::ProjectileWeapon& Armed(const WeaponSpec& spec, const Engine::Vector3& at = {});
     // A static box: a wall, or with `tag` a prop.
     Engine::SceneObject& MakeWall(const Engine::Vector3& centre, const Engine::Vector3& size,
                                   const std::string& tag = "Untagged");

@@ -43,13 +43,10 @@ struct Hits {
 
 class ProjectileFlightTest : public Testing::CombatFixture {
 public:
-    // A shooter at the origin facing +z, holding the weapon at height 1, ready to fire.
     ProjectileWeapon& Armed(const WeaponSpec& spec)
     {
-        shooter = &MakeCharacter("Shooter", {0, 0, 0});
-        ProjectileWeapon& weapon = MakeWeapon(spec, shooter);
-        Step();
-        Spawn(*shooter);
+        ProjectileWeapon& weapon = CombatFixture::Armed(spec);
+        shooter = weapon.GetOwner()->GetComponent<Character>();
         return weapon;
     }
     Projectile& Flying(const ProjectileWeapon& weapon) const

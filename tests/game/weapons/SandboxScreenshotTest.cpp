@@ -45,8 +45,8 @@ protected:
         int width = 0;
         int height = 0;
         int channels = 0;
-        std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(path.string().c_str(), &width, &height, &channels, 3),
-                                                              stbi_image_free);
+        std::unique_ptr<unsigned char, void (*)(void*)> pixels(
+            stbi_load(path.string().c_str(), &width, &height, &channels, 3), stbi_image_free);
         if (pixels == nullptr) {
             ADD_FAILURE() << "no picture at " << path;
             return 0;

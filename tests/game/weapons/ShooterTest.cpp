@@ -21,14 +21,6 @@ namespace {
 
 class ShooterTest : public Testing::CombatFixture {
 public:
-    ProjectileWeapon& Armed(const WeaponSpec& spec)
-    {
-        Character& owner = MakeCharacter("Owner", {0, 0, 0});
-        ProjectileWeapon& weapon = MakeWeapon(spec, &owner);
-        Step();
-        Spawn(owner);
-        return weapon;
-    }
     static Shooter& ShooterOf(ProjectileWeapon& weapon) { return *weapon.GetComponent<Shooter>(); }
 
     // The yaw of every flying projectile from the owner's facing (+z), rounded to a tenth of a degree.
