@@ -16,11 +16,11 @@ struct SandboxOptions {
     bool Autofire = false;
 };
 
-// A place to try the weapons before the full controls exist: the chosen
-// character with the chosen weapon in the loaded scene, a few target dummies
-// (standing or walking to and fro), and a small range of walls and crates
-// when the scene has no scenery to shoot at. The character is driven by
-// SandboxControl (keys in its comment).
+// A place to try the weapons and the controls: the chosen character as the
+// player, with its camera rig and control canvas and the chosen weapon, in the
+// loaded scene; a few target dummies (standing or walking to and fro) to aim
+// at; and a small range of walls and crates when the scene has no scenery to
+// shoot at. SandboxControl adds the weapon keys (in its comment).
 class Sandbox {
 public:
     // std::invalid_argument with a one-line message for an unknown weapon or character.

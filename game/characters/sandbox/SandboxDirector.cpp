@@ -5,9 +5,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/navigation/NavMeshAgent.h"
-#include "engine/render/Camera.h"
 #include "game/characters/Character.h"
-#include "game/characters/sandbox/SandboxCamera.h"
 #include "game/characters/sandbox/SandboxControl.h"
 #include "game/characters/sandbox/TargetDummy.h"
 #include "game/shell/EventManager.h"
@@ -35,10 +33,19 @@ constexpr std::array<DummyPlace, 4> DummyPlaces{{
     {"Kimbo", 0.0f, 4.5f, 2.0f},
 }};
 
+// The southmost spawn point (the westmost of those): the player's camera looks
+// north, so the targets go north of it, into the arena and in view.
 Engine::Vector3 SpawnPlace(const Engine::Runtime& runtime)
 {
-    const Engine::SceneObject* point = runtime.FindWithTag(Tags::SpawnPoint);
-    return point != nullptr ? point->GetTransform().GetPosition() : Engine::Vector3{0.0f, 0.0f, -8.0f};
+    const Engine::SceneObject* chosen = nullptr;
+    for (const Engine::SceneObject* point : runtime.FindObjectsWithTag(Tags::SpawnPoint)) {
+        const Engine::Vector3 at = point->GetTransform().GetPosition();
+        const Engine::Vector3 best = chosen != nullptr ? chosen->GetTransform().GetPosition() : at;
+        if (chosen == nullptr || at.z < best.z || (at.z == best.z && at.x < best.x)) {
+            chosen = point;
+        }
+    }
+    return chosen != nullptr ? chosen->GetTransform().GetPosition() : Engine::Vector3{0.0f, 0.0f, -8.0f};
 }
 
 } // namespace
@@ -48,11 +55,7 @@ void SandboxDirector::OnFirstFrame()
     EventManager::OnCharacterDead.Add(this, &SandboxDirector::OnCharacterDead);
     listening = true;
     const Engine::Vector3 start = SpawnPlace(*GetSceneObject()->GetScene()->GetRuntime());
-    // Face the middle of the arena, where there is room.
-    Engine::Vector3 forward = Engine::Vector3{-start.x, 0.0f, -start.z}.Normalized();
-    if (forward == Engine::Vector3::Zero()) {
-        forward = Engine::Vector3::Forward();
-    }
+    const Engine::Vector3 forward = Engine::Vector3::Forward();
     Character& hero = Place(Options.Character, start, forward);
     hero.GetSceneObject()->SetName("Player " + Options.Character);
     hero.SetBotState(false, nullptr, BotDifficulty::Easy);
@@ -61,7 +64,6 @@ void SandboxDirector::OnFirstFrame()
     control.Autofire = Options.Autofire;
     control.Equip(Options.Weapon);
     PlaceTargets(start, forward);
-    AddCamera(hero, forward);
     EventManager::OnCharacterSpawned.Raise(&hero);
     Engine::Log::Info(Engine::Format("Sandbox: Character {} with {} and {} targets", Options.Character, Options.Weapon,
                                      targets.size()));
@@ -100,17 +102,6 @@ void SandboxDirector::PlaceTargets(const Engine::Vector3& origin, const Engine::
         homes.push_back({&target, at});
         EventManager::OnCharacterSpawned.Raise(&target);
     }
-}
-
-void SandboxDirector::AddCamera(Character& target, const Engine::Vector3& forward)
-{
-    Engine::Runtime& runtime = *GetSceneObject()->GetScene()->GetRuntime();
-    Engine::SceneObject& rig = runtime.CreateObject("Sandbox Camera");
-    rig.SetTag("MainCamera");
-    rig.AddComponent<Engine::Camera>().ClearColor = {0.16f, 0.22f, 0.18f, 1.0f};
-    auto& follow = rig.AddComponent<SandboxCamera>();
-    follow.Target = target.GetSceneObject();
-    follow.Lead = forward * SandboxCamera::LeadDistance; // the targets in view too
 }
 
 void SandboxDirector::OnCharacterDead(Character* character, IDamageable*)

@@ -13,7 +13,8 @@ class Character;
 class IDamageable;
 
 // Puts the sandbox's cast on the scene at its first frame: the player's
-// character with its control, the camera, the caption and the target dummies;
+// character through its own set-up (camera rig, control canvas) with the
+// sandbox's weapon choice and caption, and the target dummies north of it;
 // a dummy that goes down stands up again at its place a moment later.
 class SandboxDirector : public Engine::ComponentOf<SandboxDirector> {
 public:
@@ -38,7 +39,6 @@ private:
 
     Character& Place(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& facing);
     void PlaceTargets(const Engine::Vector3& origin, const Engine::Vector3& forward);
-    void AddCamera(Character& target, const Engine::Vector3& forward);
     Engine::Routine StandUp(Engine::Ref<Character> target, Engine::Vector3 position);
 
     Engine::Ref<Character> player;

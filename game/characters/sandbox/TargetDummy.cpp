@@ -1,26 +1,29 @@
 #include "game/characters/sandbox/TargetDummy.h"
 
-#include "engine/core/Time.h"
-#include "engine/physics/CharacterMotion.h"
+#include "game/characters/PlayerController.h"
 
 namespace Development::Characters {
 
 void TargetDummy::OnFirstFrame()
 {
     home = GetTransform().GetPosition();
+    if (PlayerController* mover = GetComponent<PlayerController>()) {
+        mover->SetSpeed(Speed);
+        mover->SetPlayerController(InterfaceRef<IInputController>::OfComponent(this));
+    }
 }
 
 void TargetDummy::OnFrame()
 {
-    Engine::CharacterMotion* motion = GetComponent<Engine::CharacterMotion>();
-    if (Stride <= 0.0f || motion == nullptr) {
-        return;
-    }
     const float along = Engine::Vector3::Dot(GetTransform().GetPosition() - home, Axis);
-    if (along * direction >= Stride) {
+    if (Stride > 0.0f && along * direction >= Stride) {
         direction = -direction;
     }
-    motion->Move(Axis * (direction * Speed * Engine::Time::DeltaTime()));
+}
+
+Engine::Vector3 TargetDummy::GetMoveDirection()
+{
+    return Stride > 0.0f ? Axis * direction : Engine::Vector3::Zero();
 }
 
 } // namespace Development::Characters

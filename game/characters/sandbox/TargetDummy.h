@@ -2,16 +2,22 @@
 
 #include "engine/core/ComponentOf.h"
 #include "engine/math/Vector3.h"
+#include "game/characters/IInputController.h"
 
 namespace Development::Characters {
 
-// A sandbox target: stands still, or with a Stride walks to and fro along
-// Axis through the place it started from, at Speed.
-class TargetDummy : public Engine::ComponentOf<TargetDummy> {
+// A sandbox target's legs: it stands still, or with a Stride walks to and fro
+// along Axis through the place it started from, at Speed. It is the input of
+// the target's own PlayerController, so the target walks, turns and reports
+// its velocity (for the aim's lead) as any character does.
+class TargetDummy : public Engine::ComponentOf<TargetDummy>, public IInputController {
 public:
     float Stride = 0.0f;
     float Speed = 2.0f;
     Engine::Vector3 Axis = Engine::Vector3::Right();
+
+    Engine::Vector3 GetMoveDirection() override;
+    Engine::Vector3 GetRotationDirection() override { return Engine::Vector3::Zero(); }
 
 protected:
     void OnFirstFrame() override;

@@ -3,6 +3,8 @@
 
 #include "engine/render/Camera.h"
 #include "game/characters/Character.h"
+#include "game/characters/JoystickInputController.h"
+#include "game/characters/PlayerController.h"
 #include "game/characters/sandbox/Sandbox.h"
 #include "game/characters/sandbox/SandboxControl.h"
 #include "game/characters/sandbox/SandboxDirector.h"
@@ -50,8 +52,26 @@ TEST_F(SandboxTest, TheCharacterHoldsTheChosenWeaponAmongTargets)
     EXPECT_EQ(control->GetCurrentWeapon()->Name, "Siege");
     EXPECT_EQ(control->GetCurrentWeapon()->GetOwner(), player->GetSceneObject());
     EXPECT_EQ(director.GetTargets().size(), 4u);
+    // The character's own set-up: its camera rig and control canvas.
     ASSERT_NE(Engine::Camera::Main(), nullptr);
-    EXPECT_EQ(Engine::Camera::Main()->GetSceneObject()->GetName(), "Sandbox Camera");
+    const Engine::Transform* rig = Engine::Camera::Main()->GetTransform().GetParent();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->GetSceneObject().GetName(), "CameraController(Clone)");
+    ASSERT_NE(player->Canvas.Get(), nullptr);
+    EXPECT_NE(player->Canvas->GetComponentInChildren<Development::Characters::JoystickInputController>(), nullptr);
+}
+
+TEST_F(SandboxTest, TheWalkingTargetsWalkThroughTheirOwnControllers)
+{
+    SandboxDirector& director = Open({"Rowdy", "Maria", false});
+    StepSeconds(1.0f);
+    int walking = 0;
+    for (const auto& target : director.GetTargets()) {
+        const auto* mover = target->GetComponent<Development::Characters::PlayerController>();
+        ASSERT_NE(mover, nullptr);
+        walking += mover->Velocity().Magnitude() > 1.0f ? 1 : 0;
+    }
+    EXPECT_EQ(walking, 2); // two of the four walk to and fro
 }
 
 TEST_F(SandboxTest, AutofireHurtsTheTargetsAndTheFallenStandUpAgain)
