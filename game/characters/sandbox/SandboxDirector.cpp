@@ -10,8 +10,11 @@
 #include "game/characters/sandbox/TargetDummy.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/WeaponNames.h"
+#include "game/weapons/ProjectileWeapon.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace Development::Characters {
 
@@ -33,19 +36,19 @@ constexpr std::array<DummyPlace, 4> DummyPlaces{{
     {"Kimbo", 0.0f, 4.5f, 2.0f},
 }};
 
-// The southmost spawn point (the westmost of those): the player's camera looks
-// north, so the targets go north of it, into the arena and in view.
+// The spawn point nearest the arena's middle: the player's camera looks north
+// and the targets stand north of the player, so they are in open ground and in
+// view rather than behind a boundary wall.
 Engine::Vector3 SpawnPlace(const Engine::Runtime& runtime)
 {
-    const Engine::SceneObject* chosen = nullptr;
+    std::optional<Engine::Vector3> chosen;
     for (const Engine::SceneObject* point : runtime.FindObjectsWithTag(Tags::SpawnPoint)) {
         const Engine::Vector3 at = point->GetTransform().GetPosition();
-        const Engine::Vector3 best = chosen != nullptr ? chosen->GetTransform().GetPosition() : at;
-        if (chosen == nullptr || at.z < best.z || (at.z == best.z && at.x < best.x)) {
-            chosen = point;
+        if (!chosen || at.SqrMagnitude() < chosen->SqrMagnitude()) {
+            chosen = at;
         }
     }
-    return chosen != nullptr ? chosen->GetTransform().GetPosition() : Engine::Vector3{0.0f, 0.0f, -8.0f};
+    return chosen.value_or(Engine::Vector3{0.0f, 0.0f, -8.0f});
 }
 
 } // namespace
@@ -53,6 +56,7 @@ Engine::Vector3 SpawnPlace(const Engine::Runtime& runtime)
 void SandboxDirector::OnFirstFrame()
 {
     EventManager::OnCharacterDead.Add(this, &SandboxDirector::OnCharacterDead);
+    EventManager::OnDamageTaken.Add(this, &SandboxDirector::OnDamageTaken);
     listening = true;
     const Engine::Vector3 start = SpawnPlace(*GetSceneObject()->GetScene()->GetRuntime());
     const Engine::Vector3 forward = Engine::Vector3::Forward();
@@ -60,6 +64,7 @@ void SandboxDirector::OnFirstFrame()
     hero.GetSceneObject()->SetName("Player " + Options.Character);
     hero.SetBotState(false, nullptr, BotDifficulty::Easy);
     player = &hero;
+    lastPlayerPosition = start;
     auto& control = hero.GetSceneObject()->AddComponent<SandboxControl>();
     control.Autofire = Options.Autofire;
     control.Equip(Options.Weapon);
@@ -69,11 +74,62 @@ void SandboxDirector::OnFirstFrame()
                                      targets.size()));
 }
 
+void SandboxDirector::OnFrame()
+{
+    if (const Character* hero = player.Get()) {
+        CountWalked(*hero);
+        CountRounds(*hero);
+    }
+}
+
+void SandboxDirector::CountWalked(const Character& hero)
+{
+    Engine::Vector3 step = hero.GetTransform().GetPosition() - lastPlayerPosition;
+    step.y = 0.0f;
+    tally.Walked += step.Magnitude();
+    lastPlayerPosition = hero.GetTransform().GetPosition();
+}
+
+// A reload or a change of weapon refills; only what leaves a magazine counts.
+void SandboxDirector::CountRounds(const Character& hero)
+{
+    const SandboxControl* control = hero.GetComponent<SandboxControl>();
+    const Weapons::ProjectileWeapon* weapon = control != nullptr ? control->GetCurrentWeapon() : nullptr;
+    const int bullets = weapon != nullptr ? weapon->CurrentBulletsInHolder() : 0;
+    if (weapon == lastWeapon && bullets < lastBullets) {
+        tally.Rounds += lastBullets - bullets;
+    }
+    lastWeapon = weapon;
+    lastBullets = bullets;
+}
+
 void SandboxDirector::OnDestroyed()
 {
     if (listening) {
         EventManager::OnCharacterDead.Remove(this, &SandboxDirector::OnCharacterDead);
+        EventManager::OnDamageTaken.Remove(this, &SandboxDirector::OnDamageTaken);
         listening = false;
+        LogTally();
+    }
+}
+
+void SandboxDirector::LogTally() const
+{
+    Engine::Log::Info(Engine::Format("Sandbox tally: walked {:.1f} m, fired {} rounds, {} hits for {} damage, {} targets down",
+                                     tally.Walked, tally.Rounds, tally.Hits, tally.Damage, tally.Downed));
+}
+
+bool SandboxDirector::IsTarget(const Character* character) const
+{
+    return character != nullptr &&
+           std::any_of(homes.begin(), homes.end(), [&](const Home& home) { return home.Target.Get() == character; });
+}
+
+void SandboxDirector::OnDamageTaken(Character* character, IDamageable*, int damage)
+{
+    if (IsTarget(character)) {
+        ++tally.Hits;
+        tally.Damage += damage;
     }
 }
 
@@ -106,6 +162,7 @@ void SandboxDirector::PlaceTargets(const Engine::Vector3& origin, const Engine::
 
 void SandboxDirector::OnCharacterDead(Character* character, IDamageable*)
 {
+    tally.Downed += IsTarget(character) ? 1 : 0;
     for (const Home& home : homes) {
         if (home.Target.Get() == character && character != nullptr) {
             Engine::Log::Info(Engine::Format("Sandbox: {} down", character->GetSceneObject()->GetName()));

@@ -15,7 +15,17 @@ class IDamageable;
 // Puts the sandbox's cast on the scene at its first frame: the player's
 // character through its own set-up (camera rig, control canvas) with the
 // sandbox's weapon choice and caption, and the target dummies north of it;
-// a dummy that goes down stands up again at its place a moment later.
+// a dummy that goes down stands up again at its place a moment later. It keeps
+// a tally of the session and logs it when the sandbox closes, so a scripted
+// run can tell what the controls did.
+struct SandboxTally {
+    float Walked = 0.0f; // metres on the ground
+    int Rounds = 0;      // rounds gone from the magazine of the weapon in hand
+    int Hits = 0;        // damage taken by the targets, one per blow
+    int Damage = 0;
+    int Downed = 0;
+};
+
 class SandboxDirector : public Engine::ComponentOf<SandboxDirector> {
 public:
     static constexpr float RespawnDelay = 2.5f;
@@ -25,10 +35,13 @@ public:
 
     Character* GetPlayer() const { return player.Get(); }
     const std::vector<Engine::Ref<Character>>& GetTargets() const { return targets; }
+    const SandboxTally& GetTally() const { return tally; }
     void OnCharacterDead(Character* character, IDamageable* damageable);
+    void OnDamageTaken(Character* character, IDamageable* damageable, int damage);
 
 protected:
     void OnFirstFrame() override;
+    void OnFrame() override;
     void OnDestroyed() override;
 
 private:
@@ -40,10 +53,18 @@ private:
     Character& Place(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& facing);
     void PlaceTargets(const Engine::Vector3& origin, const Engine::Vector3& forward);
     Engine::Routine StandUp(Engine::Ref<Character> target, Engine::Vector3 position);
+    bool IsTarget(const Character* character) const;
+    void LogTally() const;
+    void CountWalked(const Character& hero);
+    void CountRounds(const Character& hero);
 
     Engine::Ref<Character> player;
     std::vector<Engine::Ref<Character>> targets;
     std::vector<Home> homes;
+    SandboxTally tally;
+    Engine::Vector3 lastPlayerPosition;
+    const void* lastWeapon = nullptr;
+    int lastBullets = 0;
     bool listening = false;
 };
 

@@ -1,5 +1,6 @@
 #include "game/characters/sandbox/TargetDummy.h"
 
+#include "engine/core/Time.h"
 #include "game/characters/PlayerController.h"
 
 namespace Development::Characters {
@@ -13,11 +14,20 @@ void TargetDummy::OnFirstFrame()
     }
 }
 
+// It turns back at the end of its stride, or sooner when a wall or a rock
+// has held it in place for a moment.
 void TargetDummy::OnFrame()
 {
+    if (Stride <= 0.0f) {
+        return;
+    }
     const float along = Engine::Vector3::Dot(GetTransform().GetPosition() - home, Axis);
-    if (Stride > 0.0f && along * direction >= Stride) {
+    const float progress = (along - lastAlong) * direction;
+    lastAlong = along;
+    blockedFor = progress < Speed * Engine::Time::DeltaTime() * 0.1f ? blockedFor + Engine::Time::DeltaTime() : 0.0f;
+    if (along * direction >= Stride || blockedFor >= BlockedTurnTime) {
         direction = -direction;
+        blockedFor = 0.0f;
     }
 }
 

@@ -12,6 +12,8 @@ namespace Development::Characters {
 // its velocity (for the aim's lead) as any character does.
 class TargetDummy : public Engine::ComponentOf<TargetDummy>, public IInputController {
 public:
+    static constexpr float BlockedTurnTime = 0.3f;
+
     float Stride = 0.0f;
     float Speed = 2.0f;
     Engine::Vector3 Axis = Engine::Vector3::Right();
@@ -26,6 +28,8 @@ protected:
 private:
     Engine::Vector3 home;
     float direction = 1.0f;
+    float lastAlong = 0.0f;
+    float blockedFor = 0.0f;
 };
 
 } // namespace Development::Characters

@@ -86,6 +86,8 @@ TEST_F(SandboxTest, AutofireHurtsTheTargetsAndTheFallenStandUpAgain)
     }
     ASSERT_NE(fallen, nullptr) << "ten seconds of fire and nobody fell";
     EXPECT_GE(Wounded(director), 1);
+    EXPECT_GE(director.GetTally().Downed, 1);
+    EXPECT_GE(director.GetTally().Damage, fallen->GetMaxHealth());
     StepSeconds(SandboxDirector::RespawnDelay + 0.1f);
     EXPECT_FALSE(fallen->IsDead);
     EXPECT_EQ(fallen->GetHealth(), 100);
