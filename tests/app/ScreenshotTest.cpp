@@ -1,123 +1,21 @@
 // The real executable draws into a virtual screen (Xvfb) and saves what it
 // drew; the pictures must show what the scene holds.
-#include <gtest/gtest.h>
-#include <stb_image.h>
+#include "tests/support/GameRun.h"
 
-#include <array>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <set>
-#include <sstream>
+#include <gtest/gtest.h>
+
 #include <string>
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Rgb {
-    int R = 0;
-    int G = 0;
-    int B = 0;
-    bool operator<(const Rgb& o) const { return std::tie(R, G, B) < std::tie(o.R, o.G, o.B); }
-    bool Near(const Rgb& o, int tolerance = 6) const
-    {
-        return std::abs(R - o.R) <= tolerance && std::abs(G - o.G) <= tolerance && std::abs(B - o.B) <= tolerance;
-    }
-};
-
-class Picture {
-public:
-    explicit Picture(const fs::path& path)
-    {
-        int channels = 0;
-        pixels.reset(stbi_load(path.string().c_str(), &width, &height, &channels, 3));
-    }
-    bool Loaded() const { return pixels != nullptr; }
-    int Width() const { return width; }
-    int Height() const { return height; }
-    // (0, 0) is the top-left pixel.
-    Rgb At(int x, int y) const
-    {
-        const unsigned char* p = pixels.get() + (static_cast<size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
-    int CountColours() const
-    {
-        std::set<Rgb> colours;
-        for (int y = 0; y < height; y += 4) {
-            for (int x = 0; x < width; x += 4) {
-                colours.insert(At(x, y));
-            }
-        }
-        return static_cast<int>(colours.size());
-    }
-    // Pixels in the box (shares of the picture, from the top-left) that differ from `background`.
-    int CountDifferent(double left, double top, double right, double bottom, const Rgb& background) const
-    {
-        int different = 0;
-        for (int y = static_cast<int>(top * height); y < static_cast<int>(bottom * height); ++y) {
-            for (int x = static_cast<int>(left * width); x < static_cast<int>(right * width); ++x) {
-                different += At(x, y).Near(background) ? 0 : 1;
-            }
-        }
-        return different;
-    }
-
-private:
-    struct Free {
-        void operator()(unsigned char* p) const { stbi_image_free(p); }
-    };
-    std::unique_ptr<unsigned char, Free> pixels;
-    int width = 0;
-    int height = 0;
-};
+using Testing::Picture;
+using Testing::Rgb;
 
 class ScreenshotTest : public ::testing::Test {
 protected:
-    ScreenshotTest() : folder(fs::temp_directory_path() / ("thicket-shots-" + std::to_string(::getpid())))
-    {
-        fs::create_directories(folder / "save");
-    }
-    ~ScreenshotTest() override { fs::remove_all(folder); }
+    Picture Shoot(const std::string& arguments, const std::string& name) { return game.Shoot(arguments, name); }
 
-    // Runs the game; returns its exit code and keeps its output in `output`.
-    int RunGame(const std::string& arguments)
-    {
-        const fs::path log = folder / "output.txt";
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" THICKET_EXECUTABLE "' " +
-                                    arguments + " --data-dir '" + (folder / "save").string() + "' --offline > '" +
-                                    log.string() + "' 2>&1";
-        const int status = std::system(command.c_str());
-        std::ifstream in(log);
-        std::stringstream text;
-        text << in.rdbuf();
-        output = text.str();
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    Picture Shoot(const std::string& arguments, const std::string& name)
-    {
-        const fs::path shot = folder / name;
-        EXPECT_EQ(RunGame(arguments + " --screenshot '" + shot.string() + "'"), 0) << output;
-        KeepForTheLead(shot, name);
-        return Picture(shot);
-    }
-
-    // THICKET_SHOTS names a folder where the pictures are kept for people to look at.
-    static void KeepForTheLead(const fs::path& shot, const std::string& name)
-    {
-        if (const char* keep = std::getenv("THICKET_SHOTS"); keep != nullptr && *keep != '\0' && fs::exists(shot)) {
-            fs::create_directories(keep);
-            fs::copy_file(shot, fs::path(keep) / name, fs::copy_options::overwrite_existing);
-        }
-    }
-
-    fs::path folder;
-    std::string output;
+    Testing::GameRun game;
 };
 
 TEST_F(ScreenshotTest, AnArenaShowsItsRedCubeWhereTheFreeCameraLooks)
@@ -147,10 +45,10 @@ TEST_F(ScreenshotTest, TheLoadingPanelShowsTheVersionOverItsBackdrop)
     EXPECT_TRUE(picture.At(20, 20).Near(backdrop));
     EXPECT_TRUE(picture.At(picture.Width() - 20, picture.Height() - 20).Near(backdrop));
     // The version line sits at the bottom centre, the title and the turning indicator in the middle.
-    EXPECT_GT(picture.CountDifferent(0.45, 0.90, 0.55, 0.99, backdrop), 20);
-    EXPECT_GT(picture.CountDifferent(0.35, 0.30, 0.65, 0.45, backdrop), 500);
-    EXPECT_GT(picture.CountDifferent(0.47, 0.50, 0.53, 0.62, backdrop), 100);
-    EXPECT_EQ(picture.CountDifferent(0.05, 0.55, 0.30, 0.85, backdrop), 0);
+    EXPECT_GT(picture.CountDifferent({0.45, 0.90, 0.55, 0.99}, backdrop), 20);
+    EXPECT_GT(picture.CountDifferent({0.35, 0.30, 0.65, 0.45}, backdrop), 500);
+    EXPECT_GT(picture.CountDifferent({0.47, 0.50, 0.53, 0.62}, backdrop), 100);
+    EXPECT_EQ(picture.CountDifferent({0.05, 0.55, 0.30, 0.85}, backdrop), 0);
 }
 
 TEST_F(ScreenshotTest, TheMenuOpensItsStartWindowOnceThePanelHasGone)
@@ -196,8 +94,8 @@ TEST_F(ScreenshotTest, EveryWidgetReadFromDataIsDrawnAndAScrollViewClipsItsConte
 
 TEST_F(ScreenshotTest, AScreenshotThatCannotBeWrittenFailsTheRun)
 {
-    EXPECT_NE(RunGame("--frames 2 --screenshot /nonexistent-folder/shot.png"), 0);
-    EXPECT_NE(output.find("Cannot save the screenshot"), std::string::npos) << output;
+    EXPECT_NE(game.Run("--frames 2 --screenshot /nonexistent-folder/shot.png"), 0);
+    EXPECT_NE(game.Output().find("Cannot save the screenshot"), std::string::npos) << game.Output();
 }
 
 } // namespace
