@@ -73,6 +73,10 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    // Visits the components of type T on this object and its descendants, in the
+    // order GetComponentsInChildren lists them, without building a list.
+    template <class T, class Visit>
+    void ForEachComponentInChildren(Visit&& visit, bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
 
@@ -126,21 +130,27 @@ T* SceneObject::GetComponentInChildren(bool includeInactive) const
     return nullptr;
 }
 
+template <class T, class Visit>
+void SceneObject::ForEachComponentInChildren(Visit&& visit, bool includeInactive) const
+{
+    if (!includeInactive && !activeInHierarchy) {
+        return;
+    }
+    for (const auto& component : components) {
+        if (auto* typed = dynamic_cast<T*>(component.get())) {
+            visit(*typed);
+        }
+    }
+    for (Transform* child : transform.GetChildren()) {
+        child->GetSceneObject().ForEachComponentInChildren<T>(visit, includeInactive);
+    }
+}
+
 template <class T>
 std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
 {
     std::vector<T*> found;
-    if (!includeInactive && !activeInHierarchy) {
-        return found;
-    }
-    for (T* component : GetComponents<T>()) {
-        found.push_back(component);
-    }
-    for (Transform* child : transform.GetChildren()) {
-        for (T* component : child->GetSceneObject().GetComponentsInChildren<T>(includeInactive)) {
-            found.push_back(component);
-        }
-    }
+    ForEachComponentInChildren<T>([&found](T& component) { found.push_back(&component); }, includeInactive);
     return found;
 }
 

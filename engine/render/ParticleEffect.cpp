@@ -30,9 +30,8 @@ void ParticleEffect::OnFrame()
 void ParticleEffect::Play(bool withChildren)
 {
     if (withChildren && GetSceneObject() != nullptr) {
-        for (ParticleEffect* effect : GetSceneObject()->GetComponentsInChildren<ParticleEffect>()) {
-            effect->Play(false);
-        }
+        GetSceneObject()->ForEachComponentInChildren<ParticleEffect>(
+            [](ParticleEffect& effect) { effect.Play(false); });
         return;
     }
     // Reserved once, so a pooled effect played again allocates nothing.
@@ -46,9 +45,8 @@ void ParticleEffect::Play(bool withChildren)
 void ParticleEffect::Stop(bool withChildren, bool clear)
 {
     if (withChildren && GetSceneObject() != nullptr) {
-        for (ParticleEffect* effect : GetSceneObject()->GetComponentsInChildren<ParticleEffect>(true)) {
-            effect->Stop(false, clear);
-        }
+        GetSceneObject()->ForEachComponentInChildren<ParticleEffect>(
+            [clear](ParticleEffect& effect) { effect.Stop(false, clear); }, true);
         return;
     }
     playing = false;
