@@ -30,9 +30,8 @@ Tally ReadTally(const std::string& output)
 {
     Tally tally;
     const size_t at = output.find("Sandbox tally: ");
-    if (at != std::string::npos &&
-        std::sscanf(output.c_str() + at, "Sandbox tally: walked %lf m, fired %d rounds", &tally.Walked,
-                    &tally.Rounds) != 2) {
+    if (at != std::string::npos && std::sscanf(output.c_str() + at, "Sandbox tally: walked %lf m, fired %d rounds",
+                                               &tally.Walked, &tally.Rounds) != 2) {
         return {};
     }
     return tally;

@@ -115,8 +115,9 @@ void SandboxDirector::OnDestroyed()
 
 void SandboxDirector::LogTally() const
 {
-    Engine::Log::Info(Engine::Format("Sandbox tally: walked {:.1f} m, fired {} rounds, {} hits for {} damage, {} targets down",
-                                     tally.Walked, tally.Rounds, tally.Hits, tally.Damage, tally.Downed));
+    Engine::Log::Info(
+        Engine::Format("Sandbox tally: walked {:.1f} m, fired {} rounds, {} hits for {} damage, {} targets down",
+                       tally.Walked, tally.Rounds, tally.Hits, tally.Damage, tally.Downed));
 }
 
 bool SandboxDirector::IsTarget(const Character* character) const

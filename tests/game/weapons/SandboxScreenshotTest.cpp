@@ -20,11 +20,10 @@ constexpr Testing::Box BetweenTheSticks{0.25, 0.0, 0.75, 1.0};
 
 int CountProjectilePixels(Testing::GameRun& game, const Shot& shot, bool autofire, const std::string& picture)
 {
-    const Testing::Picture drawn =
-        game.Shoot("--scene DM_Canyon --sandbox --weapon '" + shot.Weapon + "'" +
-                       (autofire ? " --sandbox-autofire" : "") + " --frames " + std::to_string(shot.Frames) +
-                       " --seed 3",
-                   picture);
+    const Testing::Picture drawn = game.Shoot("--scene DM_Canyon --sandbox --weapon '" + shot.Weapon + "'" +
+                                                  (autofire ? " --sandbox-autofire" : "") + " --frames " +
+                                                  std::to_string(shot.Frames) + " --seed 3",
+                                              picture);
     EXPECT_TRUE(drawn.Loaded()) << picture;
     return drawn.Loaded() ? drawn.Count(BetweenTheSticks, shot.IsProjectile) : 0;
 }
