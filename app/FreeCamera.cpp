@@ -6,6 +6,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CaptionLine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -49,17 +50,8 @@ void FreeCamera::AddCaption(Engine::Runtime& runtime, Engine::SceneObject& camer
     Engine::SceneObject& canvas = runtime.CreateObject("Free Camera Caption", &camera.GetTransform());
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>().SortOrder = -100;
-    Engine::SceneObject& line = runtime.CreateObject("Caption", &canvas.GetTransform());
-    auto& rect = line.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.Pivot = {0.5f, 1};
-    rect.SizeDelta = {-32, 40};
-    rect.AnchoredPosition = {0, -12};
-    auto& text = line.AddComponent<Engine::Text>();
-    text.Value = runtime.GetActiveScene().GetName() + " \u00b7 free camera: W A S D or arrows pan, mouse wheel zooms";
-    text.FontSize = 20;
-    text.Alignment = Engine::TextAnchor::UpperLeft;
-    text.Color = {1, 1, 1, 0.85f};
+    Engine::AddCaptionLine(runtime, canvas.GetTransform(), 0.85f).Value =
+        runtime.GetActiveScene().GetName() + " \u00b7 free camera: W A S D or arrows pan, mouse wheel zooms";
 }
 
 void FreeCamera::OnEnabled()

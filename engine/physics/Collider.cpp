@@ -90,17 +90,7 @@ WorldBounds Collider::GetBounds() const
 
 void Collider::OnEnabled()
 {
-    PhysicsWorld* target = PhysicsWorld::Of(*this);
-    if (world != target) {
-        if (world != nullptr) {
-            RemoveFromWorld();
-        }
-        if (target != nullptr) {
-            AddToWorld(*target);
-        }
-        return;
-    }
-    if (IsInWorld()) {
+    if (!FollowScene() && IsInWorld()) {
         PushChanges();
     }
 }
@@ -224,15 +214,7 @@ void Collider::PushChanges()
 
 bool Collider::FollowScene()
 {
-    PhysicsWorld* current = PhysicsWorld::Of(*this);
-    if (current == world) {
-        return false;
-    }
-    RemoveFromWorld();
-    if (current != nullptr) {
-        AddToWorld(*current);
-    }
-    return true;
+    return PhysicsWorld::FollowScene(*this);
 }
 
 void Collider::PushLayerAndMaterial()

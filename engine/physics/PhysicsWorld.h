@@ -48,6 +48,11 @@ public:
     // (disabling or destroying a collider), while both sides still exist.
     void DeliverNow();
 
+    // Moves a collider or rigidbody into the world of the scene its object is
+    // now in (leaving the one it was in); true if it moved.
+    template <class Member>
+    static bool FollowScene(Member& member);
+
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void Register(Rigidbody& rigidbody);
@@ -76,5 +81,21 @@ private:
     int deliveryDepth = 0;
     bool stepping = false;
 };
+
+template <class Member>
+bool PhysicsWorld::FollowScene(Member& member)
+{
+    PhysicsWorld* current = Of(member);
+    if (current == member.world) {
+        return false;
+    }
+    if (member.world != nullptr) {
+        member.RemoveFromWorld();
+    }
+    if (current != nullptr) {
+        member.AddToWorld(*current);
+    }
+    return true;
+}
 
 } // namespace Engine

@@ -16,14 +16,7 @@ Rigidbody::~Rigidbody()
 
 void Rigidbody::OnEnabled()
 {
-    PhysicsWorld* target = PhysicsWorld::Of(*this);
-    if (world != target) {
-        if (world != nullptr) {
-            RemoveFromWorld();
-        }
-        if (target != nullptr) {
-            AddToWorld(*target);
-        }
+    if (FollowScene()) {
         return;
     }
     if (IsInWorld()) {
@@ -90,17 +83,18 @@ void Rigidbody::PushChanges()
     if (!IsInWorld()) {
         return;
     }
-    if (PhysicsWorld* current = PhysicsWorld::Of(*this); current != world) {
-        RemoveFromWorld();
-        if (current != nullptr) {
-            AddToWorld(*current);
-        }
+    if (FollowScene()) {
         return;
     }
     PushSettings();
     if (GetTransform().GetWorldStamp() != pushed.Stamp) {
         PushPose();
     }
+}
+
+bool Rigidbody::FollowScene()
+{
+    return PhysicsWorld::FollowScene(*this);
 }
 
 void Rigidbody::PushPose()

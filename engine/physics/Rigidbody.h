@@ -88,6 +88,8 @@ private:
 
     void AddToWorld(PhysicsWorld& target);
     void RemoveFromWorld();
+    // Moves to the world of the scene its object is now in; true if it did.
+    bool FollowScene();
     void PushChanges();
     void PushPose();
     void ReadBack();

@@ -5,6 +5,7 @@
 #include "engine/core/TemplateLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CaptionLine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
@@ -92,17 +93,7 @@ void SandboxControl::MakeCaption()
     Engine::SceneObject& canvas = runtime.CreateObject("Sandbox Caption");
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
-    Engine::SceneObject& line = runtime.CreateObject("Caption", &canvas.GetTransform());
-    auto& rect = line.AddComponent<Engine::RectTransform>();
-    rect.SetAnchors({0, 1}, {1, 1});
-    rect.Pivot = {0.5f, 1};
-    rect.SizeDelta = {-32, 40};
-    rect.AnchoredPosition = {0, -12};
-    auto& text = line.AddComponent<Engine::Text>();
-    text.FontSize = 20;
-    text.Alignment = Engine::TextAnchor::UpperLeft;
-    text.Color = {1, 1, 1, 0.9f};
-    caption = &text;
+    caption = &Engine::AddCaptionLine(runtime, canvas.GetTransform(), 0.9f);
 }
 
 void SandboxControl::UpdateCaption()

@@ -68,6 +68,7 @@ void SandboxDirector::OnFirstFrame()
     auto& control = hero.GetSceneObject()->AddComponent<SandboxControl>();
     control.Autofire = Options.Autofire;
     control.Equip(Options.Weapon);
+    playerControl = &control;
     PlaceTargets(start, forward);
     EventManager::OnCharacterSpawned.Raise(&hero);
     Engine::Log::Info(Engine::Format("Sandbox: Character {} with {} and {} targets", Options.Character, Options.Weapon,
@@ -78,7 +79,7 @@ void SandboxDirector::OnFrame()
 {
     if (const Character* hero = player.Get()) {
         CountWalked(*hero);
-        CountRounds(*hero);
+        CountRounds();
     }
 }
 
@@ -91,9 +92,9 @@ void SandboxDirector::CountWalked(const Character& hero)
 }
 
 // A reload or a change of weapon refills; only what leaves a magazine counts.
-void SandboxDirector::CountRounds(const Character& hero)
+void SandboxDirector::CountRounds()
 {
-    const SandboxControl* control = hero.GetComponent<SandboxControl>();
+    const SandboxControl* control = playerControl.Get();
     const Weapons::ProjectileWeapon* weapon = control != nullptr ? control->GetCurrentWeapon() : nullptr;
     const int bullets = weapon != nullptr ? weapon->CurrentBulletsInHolder() : 0;
     if (weapon == lastWeapon && bullets < lastBullets) {

@@ -7,10 +7,15 @@
 
 #include <vector>
 
+namespace Development::Weapons {
+class ProjectileWeapon;
+}
+
 namespace Development::Characters {
 
 class Character;
 class IDamageable;
+class SandboxControl;
 
 // Puts the sandbox's cast on the scene at its first frame: the player's
 // character through its own set-up (camera rig, control canvas) with the
@@ -56,14 +61,15 @@ private:
     bool IsTarget(const Character* character) const;
     void LogTally() const;
     void CountWalked(const Character& hero);
-    void CountRounds(const Character& hero);
+    void CountRounds();
 
     Engine::Ref<Character> player;
     std::vector<Engine::Ref<Character>> targets;
     std::vector<Home> homes;
     SandboxTally tally;
     Engine::Vector3 lastPlayerPosition;
-    const void* lastWeapon = nullptr;
+    Engine::Ref<SandboxControl> playerControl;
+    const Weapons::ProjectileWeapon* lastWeapon = nullptr; // compared, never followed
     int lastBullets = 0;
     bool listening = false;
 };
