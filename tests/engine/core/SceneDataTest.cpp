@@ -97,7 +97,8 @@ TEST_F(SceneDataTest, BadDataNamesTheFileTheObjectAndTheField)
         {R"({"objects": [{"name": "A",}]})", "Bad.json: parse error at line 1"},
         {R"({"weather": {}})", "unknown section \"weather\""},
         {R"({"objects": [{"name": "A", "position": [0, 1e309, 0]}]})",
-         "Bad.json: parse error at line 1, column 44: field \"objects[0].position[1]\": number overflow parsing '1e309'"},
+         "Bad.json: parse error at line 1, column 44: field \"objects[0].position[1]\": number overflow parsing "
+         "'1e309'"},
         {deep, "Bad.json: parse error at line 1, column 112: lists and objects nested deeper than 100 levels"},
     };
     for (const Case& c : cases) {

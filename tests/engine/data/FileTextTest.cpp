@@ -53,12 +53,9 @@ TEST_F(FileTextTest, RefusesWhatIsNoFileOrTooLargeByName)
         const char* Problem;
     };
     const Case cases[] = {
-        {"/dev/zero", "is a device, not a file"},
-        {"/dev/null", "is a device, not a file"},
-        {pipe, "is a named pipe, not a file"},
-        {socketPath, "is a socket, not a file"},
-        {folder.Path(), "is a folder, not a file"},
-        {Write("big.txt", "01234567890"), "is larger than"},
+        {"/dev/zero", "is a device, not a file"},   {"/dev/null", "is a device, not a file"},
+        {pipe, "is a named pipe, not a file"},      {socketPath, "is a socket, not a file"},
+        {folder.Path(), "is a folder, not a file"}, {Write("big.txt", "01234567890"), "is larger than"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Path.string());
