@@ -275,7 +275,7 @@ TEST_F(SqliteKeyValueStoreTest, ChangesThatCannotBeSavedBeforeClosingAreReported
         ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         store.SetInt("Exp", 40);
     }
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "1 changes to"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "1 unsaved change to"));
     sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
 }
