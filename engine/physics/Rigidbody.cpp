@@ -131,6 +131,10 @@ void Rigidbody::PushSettings()
         server.SetFreezeRotation(id, FreezeRotation ? FreezeRotationAll : FreezeNone);
         pushed.FreezeRotation = FreezeRotation;
     }
+    if (SweptFlight != pushed.SweptFlight) {
+        server.SetSweptFlight(id, SweptFlight);
+        pushed.SweptFlight = SweptFlight;
+    }
     if (const bool kinematic = IsKinematic || held; kinematic != pushed.IsKinematic) {
         server.SetKinematic(id, kinematic);
         pushed.IsKinematic = kinematic;
@@ -221,6 +225,14 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode)
 void Rigidbody::SetFreezeRotation(bool freeze)
 {
     FreezeRotation = freeze;
+    if (IsInWorld()) {
+        PushSettings();
+    }
+}
+
+void Rigidbody::SetSweptFlight(bool swept)
+{
+    SweptFlight = swept;
     if (IsInWorld()) {
         PushSettings();
     }

@@ -59,9 +59,16 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solidParts; // those in its collision shape, in child order
     CharacterRecord* character = nullptr;
     Vector3 velocityBeforeStep;
+    // Flying by sweeps now (see BodyDesc::SweptFlight): out of Bullet's
+    // simulation and pairs, its broadphase box left where it was.
+    bool swept = false;
+    bool sweptJustLaunched = false;
+    std::vector<ColliderId> sweptTriggers; // triggers it was inside after the last step
 
     Motion GetMotion() const { return desc.Kinematic ? Motion::Kinematic : Motion::Dynamic; }
     bool HasSensors() const;
+    // The one collider a swept body flies with.
+    ColliderRecord& SweptPart() const { return *solidParts.front(); }
 };
 
 struct CharacterRecord {
@@ -72,6 +79,9 @@ struct CharacterRecord {
     Vector3 velocity;
     uint8_t flags = MotionNone;
     std::vector<MotionBump> bumps;
+    // Known to overlap nothing where it stands: set by a move that ended
+    // clear, dropped when it is placed or something it may meet changes near it.
+    bool settled = false;
 };
 
 // What the pair filter needs to know of one Bullet object.
@@ -81,6 +91,7 @@ struct ObjectView {
     Motion Kind = Motion::Static;
     const BodyRecord* Body = nullptr;
     const ColliderRecord* Single = nullptr; // the one collider the object stands for, if one
+    bool Swept = false;                     // a swept body, whose broadphase box is stale
 };
 
 ObjectView Describe(const btCollisionObject& object);

@@ -5,6 +5,9 @@
 #include "engine/physics/internal/BodyDynamics.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/SweptFlight.h"
+
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 
@@ -31,6 +34,16 @@ int ObjectFlags(const ColliderRecord& collider)
     return flags;
 }
 
+// Room around a changed object within which a standing character tests again.
+constexpr float UnsettleMargin = 0.05f;
+
+void BoundsOf(const btCollisionObject& object, btVector3& min, btVector3& max)
+{
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    min -= btVector3(UnsettleMargin, UnsettleMargin, UnsettleMargin);
+    max += btVector3(UnsettleMargin, UnsettleMargin, UnsettleMargin);
+}
+
 template <class T>
 void EraseValue(std::vector<T>& values, const T& value)
 {
@@ -45,6 +58,8 @@ WorldState::WorldState(const PhysicsLayers& layers) : layers(layers)
     contactEvents.reserve(ReservedEvents);
     triggerEvents.reserve(ReservedEvents);
     partners.reserve(ReservedEvents);
+    sweptBodies.reserve(ReservedEvents);
+    sweptTriggerScratch.reserve(ReservedEvents);
     bullet.World().setGravity(ToBullet(gravity));
 }
 
@@ -90,6 +105,7 @@ ColliderRecord& WorldState::AddCollider(const ColliderDesc& desc, BodyRecord* bo
     ApplyLayer(*collider, desc.Layer);
     BuildShapeOf(*collider, desc.Shape);
     Attach(*collider, body);
+    UnsettleCharactersNear(*collider);
     return *collider;
 }
 
@@ -187,7 +203,7 @@ void WorldState::RebuildBodyShape(BodyRecord& body)
     }
     bullet.ReplaceShape(*body.rigid, shape);
     RefreshDynamics(body);
-    bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
+    ApplyBodyFilter(body);
 }
 
 void WorldState::RefreshDynamics(BodyRecord& body)
@@ -196,6 +212,53 @@ void WorldState::RefreshDynamics(BodyRecord& body)
     ApplyMass(body);
     ApplyGravity(body, gravity);
     ApplyDetection(body);
+    UpdateSweep(body);
+}
+
+void WorldState::SetSweptFlight(BodyRecord& body, bool swept)
+{
+    if (body.desc.SweptFlight != swept) {
+        body.desc.SweptFlight = swept;
+        ApplyMotionFlags(body);
+        UpdateSweep(body);
+    }
+}
+
+// A swept body leaves Bullet's simulation (which would move it a second time)
+// and its pairs; its box in the broadphase is not kept up to date while it
+// flies, so queries and sweeps skip it there and test it apart.
+void WorldState::UpdateSweep(BodyRecord& body)
+{
+    const bool swept = FliesSwept(body);
+    if (swept) {
+        body.rigid->forceActivationState(DISABLE_SIMULATION);
+    }
+    if (swept == body.swept) {
+        return;
+    }
+    body.swept = swept;
+    const auto at = std::lower_bound(sweptBodies.begin(), sweptBodies.end(), &body,
+                                     [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+    if (swept) {
+        sweptBodies.insert(at, &body);
+        body.sweptJustLaunched = true;
+    } else {
+        if (at != sweptBodies.end() && *at == &body) {
+            sweptBodies.erase(at);
+        }
+        body.sweptTriggers.clear();
+        bullet.UpdateBounds(*body.rigid);
+    }
+    ApplyBodyFilter(body);
+}
+
+void WorldState::ApplyBodyFilter(BodyRecord& body)
+{
+    if (body.swept) {
+        bullet.SetFilter(*body.rigid, 0, 0);
+    } else {
+        bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
+    }
 }
 
 void WorldState::Refilter(ColliderRecord& collider)
@@ -204,7 +267,7 @@ void WorldState::Refilter(ColliderRecord& collider)
         collider.object->setCollisionFlags(ObjectFlags(collider));
         bullet.SetFilter(*collider.object, collider.layerBit, collider.layerMask);
     } else if (collider.body != nullptr) {
-        bullet.SetFilter(*collider.body->rigid, BodyGroup(*collider.body), BodyMask(*collider.body));
+        ApplyBodyFilter(*collider.body);
     }
 }
 
@@ -246,6 +309,7 @@ void WorldState::SetEnabled(ColliderRecord& collider, bool enabled)
     } else {
         Refilter(collider);
     }
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
@@ -257,6 +321,7 @@ void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
     if (collider.body == nullptr) {
         collider.desc.Trigger = trigger;
         Refilter(collider);
+        UnsettleCharactersNear(collider);
         return;
     }
     // A trigger on a body has its own object; a solid collider is part of the body's.
@@ -264,12 +329,14 @@ void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
     Detach(collider);
     collider.desc.Trigger = trigger;
     Attach(collider, body);
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetLayer(ColliderRecord& collider, int layer)
 {
     ApplyLayer(collider, layer);
     Refilter(collider);
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
@@ -284,6 +351,7 @@ void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
     } else if (collider.body != nullptr) {
         RebuildBodyShape(*collider.body);
     }
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetMaterial(ColliderRecord& collider, const PhysicMaterial& material)
@@ -304,6 +372,7 @@ void WorldState::SetPose(ColliderRecord& collider, const Vector3& position, cons
     } else if (collider.body != nullptr) {
         RebuildBodyShape(*collider.body);
     }
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetIgnore(ColliderRecord& a, ColliderRecord& b, bool ignore)
@@ -321,6 +390,8 @@ void WorldState::SetIgnore(ColliderRecord& a, ColliderRecord& b, bool ignore)
         }
     }
     bullet.RepairPairs(ObjectOf(a));
+    UnsettleCharactersNear(a);
+    UnsettleCharactersNear(b);
 }
 
 BodyRecord& WorldState::AddBody(const BodyDesc& desc)
@@ -356,6 +427,9 @@ void WorldState::RemoveBody(BodyRecord& body)
         collider->desc.Rotation = FromBullet(pose.getRotation());
         Attach(*collider, nullptr);
     }
+    if (body.swept) {
+        EraseValue(sweptBodies, &body);
+    }
     bullet.Remove(*body.rigid);
     bodies.Remove(body.id);
 }
@@ -370,8 +444,13 @@ void WorldState::SetBodyPose(BodyRecord& body, const btTransform& pose, bool tel
     if (!body.desc.Kinematic) {
         rigid.activate(true);
     }
-    bullet.UpdateBounds(rigid);
+    if (!body.swept) {
+        bullet.UpdateBounds(rigid);
+    }
     SyncSensors(body);
+    if (body.desc.Kinematic && !body.solidParts.empty()) {
+        UnsettleCharactersNear(rigid);
+    }
 }
 
 void WorldState::SetKinematic(BodyRecord& body, bool kinematic)
@@ -389,6 +468,9 @@ void WorldState::SetKinematic(BodyRecord& body, bool kinematic)
         if (collider->object != nullptr) {
             bullet.RepairPairs(*collider->object);
         }
+    }
+    if (kinematic && !body.solidParts.empty()) {
+        UnsettleCharactersNear(*body.rigid);
     }
 }
 
@@ -445,6 +527,30 @@ void WorldState::SetCharacterShape(CharacterRecord& character, float radius, flo
     SetBodyPose(*character.body, btTransform(btQuaternion::getIdentity(), ToBullet(feet + centre)), true);
 }
 
+void WorldState::UnsettleCharactersNear(const btCollisionObject& object)
+{
+    btVector3 min;
+    btVector3 max;
+    BoundsOf(object, min, max);
+    characters.ForEach([&](CharacterRecord& character) {
+        if (!character.settled) {
+            return;
+        }
+        btVector3 ownMin;
+        btVector3 ownMax;
+        BoundsOf(*character.body->rigid, ownMin, ownMax);
+        character.settled = !TestAabbAgainstAabb2(min, max, ownMin, ownMax);
+    });
+}
+
+// Triggers and dynamic bodies never stop a character; the rest may.
+void WorldState::UnsettleCharactersNear(const ColliderRecord& collider)
+{
+    if (!collider.desc.Trigger && collider.GetMotion() != Motion::Dynamic) {
+        UnsettleCharactersNear(ObjectOf(collider));
+    }
+}
+
 void WorldState::SetGravity(const Vector3& value)
 {
     gravity = value;
@@ -456,9 +562,13 @@ void WorldState::Step(float deltaTime)
 {
     bodies.ForEach([&](BodyRecord& body) { body.velocityBeforeStep = VelocityForStep(body, deltaTime); });
     bullet.Step(deltaTime);
+    // After Bullet's step, which has already damped their velocities.
+    for (BodyRecord* body : sweptBodies) {
+        FlySwept(*this, *body, deltaTime);
+    }
     movedBodies.clear();
     bodies.ForEach([&](BodyRecord& body) {
-        if (!body.desc.Kinematic && body.rigid->isActive()) {
+        if (!body.desc.Kinematic && (body.rigid->isActive() || body.swept)) {
             movedBodies.push_back(body.id);
             SyncSensors(body);
         }
