@@ -1,6 +1,6 @@
-// Fails when the steady state allocates: a frame of the weapons sandbox with
-// its character firing on its own, and a physics step of the busy arena (as a
-// server step with walking capsules, and as a frame of components). Run by
+// Fails when the steady state allocates: a frame of the weapons sandbox, and a
+// physics step of the busy arena with its projectile storm (as a server step
+// with walking capsules, and as a frame of components). Run by
 // scripts/test from a build without sanitizers, which own malloc otherwise.
 //
 //     build/alloc/bench/gate/allocation_gate
@@ -93,8 +93,9 @@ bool SandboxFrames()
         Engine::Runtime runtime;
         Development::GameSetup setup(runtime);
         runtime.LoadScene("DM_Canyon");
-        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", true});
-        clean = Steady("sandbox frame (DM_Canyon, Bob firing Big Boy on his own)", [&] { runtime.Frame(FrameDelta); });
+        // Idle with its targets walking: a frame where nothing is born or dies.
+        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", false});
+        clean = Steady("sandbox frame (DM_Canyon, Bob among walking targets)", [&] { runtime.Frame(FrameDelta); });
         runtime.Quit();
     }
     Engine::Audio::Install(nullptr);

@@ -51,6 +51,9 @@ void Rigidbody::AddToWorld(PhysicsWorld& target)
     desc.Position = GetTransform().GetPosition();
     desc.Rotation = GetTransform().GetRotation();
     desc.UserData = PhysicsWorld::UserDataOf(*this);
+    // Known at once, so that a body of swept flight never enters Bullet's world.
+    desc.SweptFlight = SweptFlight;
+    pushed.SweptFlight = SweptFlight;
     id = target.Server().CreateBody(desc);
     pushed.Stamp = GetTransform().GetWorldStamp();
     PushSettings();

@@ -45,7 +45,6 @@ ObjectView Describe(const btCollisionObject& object)
         view.Kind = body->GetMotion();
         view.Body = body;
         view.Single = body->solidParts.size() == 1 ? body->solidParts.front() : nullptr;
-        view.Swept = body->swept;
     }
     return view;
 }

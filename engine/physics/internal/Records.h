@@ -59,16 +59,20 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solidParts; // those in its collision shape, in child order
     CharacterRecord* character = nullptr;
     Vector3 velocityBeforeStep;
-    // Flying by sweeps now (see BodyDesc::SweptFlight): out of Bullet's
-    // simulation and pairs, its broadphase box left where it was.
+    // A body of swept flight (see BodyDesc::SweptFlight) stays out of Bullet's
+    // world, which would simulate it and keep its box in the broadphase (where
+    // every sweep of the others would meet it): the server moves it, tests it
+    // against queries apart and finds its hits and triggers itself. `swept`
+    // while it flies (dynamic).
+    bool inWorld = true;
     bool swept = false;
     bool sweptJustLaunched = false;
     std::vector<ColliderId> sweptTriggers; // triggers it was inside after the last step
 
     Motion GetMotion() const { return desc.Kinematic ? Motion::Kinematic : Motion::Dynamic; }
     bool HasSensors() const;
-    // The one collider a swept body flies with.
-    ColliderRecord& SweptPart() const { return *solidParts.front(); }
+    // The one collider a swept body flies with, if it has one enabled.
+    ColliderRecord* SweptPart() const { return solidParts.empty() ? nullptr : solidParts.front(); }
 };
 
 struct CharacterRecord {
@@ -91,7 +95,6 @@ struct ObjectView {
     Motion Kind = Motion::Static;
     const BodyRecord* Body = nullptr;
     const ColliderRecord* Single = nullptr; // the one collider the object stands for, if one
-    bool Swept = false;                     // a swept body, whose broadphase box is stale
 };
 
 ObjectView Describe(const btCollisionObject& object);

@@ -27,7 +27,7 @@ constexpr float HeadingIntoSurface = 1e-3f;
 
 bool MayMeet(const ColliderRecord& self, const ColliderRecord& other)
 {
-    return other.desc.Enabled && other.body != self.body && (other.body == nullptr || !other.body->swept) &&
+    return other.desc.Enabled && other.body != self.body && (other.body == nullptr || other.body->inWorld) &&
            CollidersMeet(self, other);
 }
 
@@ -36,7 +36,7 @@ bool MayMeet(const ColliderRecord& self, const ColliderRecord& other)
 bool MayVisit(const ColliderRecord& self, const btCollisionObject& object, std::vector<ColliderRecord*>& triggers)
 {
     const ObjectView view = Describe(object);
-    if (!view.Enabled || view.Swept || view.Body == self.body) {
+    if (!view.Enabled || view.Body == self.body) {
         return false;
     }
     if (view.Trigger) {
@@ -105,7 +105,7 @@ private:
 class LaunchOverlaps : public btCollisionWorld::ContactResultCallback {
 public:
     LaunchOverlaps(const BodyRecord& body, std::vector<ColliderRecord*>& triggers)
-        : self(body.SweptPart()), rigid(*body.rigid), triggers(triggers)
+        : self(*body.SweptPart()), rigid(*body.rigid), triggers(triggers)
     {
     }
 
@@ -196,12 +196,15 @@ void ReportHit(WorldState& state, const ColliderRecord& self, const FlightHit& h
     state.tracker.AddCandidate(candidate);
 }
 
+// As Bullet integrates a body: forces and gravity, then drag.
 btVector3 VelocityForFlight(btRigidBody& rigid, float deltaTime)
 {
     btVector3 velocity = rigid.getLinearVelocity();
     velocity += (rigid.getGravity() + rigid.getTotalForce() * rigid.getInvMass()) * deltaTime;
     rigid.clearForces();
-    velocity *= std::pow(1.0f - rigid.getLinearDamping(), deltaTime);
+    if (rigid.getLinearDamping() > 0.0f) {
+        velocity *= std::pow(1.0f - rigid.getLinearDamping(), deltaTime);
+    }
     return velocity * rigid.getLinearFactor();
 }
 
@@ -214,10 +217,10 @@ btVector3 Bounce(const BodyRecord& body, const FlightHit& hit, const btVector3& 
         return velocity;
     }
     const float bounciness =
-        PhysicMaterial::CombinedBounciness(body.SweptPart().desc.Material, hit.Other->desc.Material);
+        PhysicMaterial::CombinedBounciness(body.SweptPart()->desc.Material, hit.Other->desc.Material);
     const btVector3 after = velocity - hit.Normal * ((1.0f + bounciness) * into);
     BodyRecord* other = hit.Other->body;
-    if (other != nullptr && other->GetMotion() == Motion::Dynamic && !other->swept) {
+    if (other != nullptr && other->GetMotion() == Motion::Dynamic && other->inWorld) {
         const btVector3 impulse = (velocity - after) * (1.0f / std::max(body.rigid->getInvMass(), 1e-6f));
         other->rigid->applyImpulse(impulse, hit.Point - other->rigid->getCenterOfMassPosition());
         other->rigid->activate(true);
@@ -227,9 +230,13 @@ btVector3 Bounce(const BodyRecord& body, const FlightHit& hit, const btVector3& 
 
 void Turn(btRigidBody& rigid, btTransform& pose, float deltaTime)
 {
-    btVector3 angular = rigid.getAngularVelocity() * std::pow(1.0f - rigid.getAngularDamping(), deltaTime);
+    btVector3 angular = rigid.getAngularVelocity();
+    if (angular.length2() == 0.0f) {
+        return;
+    }
+    angular *= std::pow(1.0f - rigid.getAngularDamping(), deltaTime);
     rigid.setAngularVelocity(angular);
-    if (angular.length2() > 0.0f) {
+    {
         btTransform turned;
         btTransformUtil::integrateTransform(pose, btVector3(0, 0, 0), angular, deltaTime, turned);
         pose.setBasis(turned.getBasis());
@@ -241,14 +248,14 @@ void ReportLaunchOverlaps(WorldState& state, BodyRecord& body)
     LaunchOverlaps overlaps(body, state.sweptTriggerScratch);
     state.bullet.World().contactTest(body.rigid.get(), overlaps);
     for (int i = 0; i < overlaps.count; ++i) {
-        ReportHit(state, body.SweptPart(), overlaps.hits[static_cast<size_t>(i)]);
+        ReportHit(state, *body.SweptPart(), overlaps.hits[static_cast<size_t>(i)]);
     }
 }
 
 // Sweeps for the rest of the step from `pose`; returns the velocity after the hits.
 btVector3 Sweep(WorldState& state, BodyRecord& body, btTransform& pose, btVector3 velocity, float remaining)
 {
-    const ColliderRecord& part = body.SweptPart();
+    const ColliderRecord& part = *body.SweptPart();
     const auto& shape = static_cast<const btConvexShape&>(*part.shape);
     const btTransform local = part.LocalTransform();
     for (int i = 0; i < MostHitsPerStep && remaining > 0.0f; ++i) {
@@ -295,7 +302,7 @@ void ReportTriggers(WorldState& state, BodyRecord& body)
         }
     }
     body.sweptTriggers.clear();
-    const ColliderRecord& part = body.SweptPart();
+    const ColliderRecord& part = *body.SweptPart();
     for (ColliderRecord* trigger : candidates) {
         if (trigger->desc.Trigger && MayMeet(part, *trigger) && Overlaps(state, body, *trigger)) {
             body.sweptTriggers.push_back(trigger->id);
@@ -308,27 +315,34 @@ void ReportTriggers(WorldState& state, BodyRecord& body)
 
 } // namespace
 
-bool FliesSwept(const BodyRecord& body)
+bool MovesItself(const BodyRecord& body)
 {
-    return body.desc.SweptFlight && !body.desc.Kinematic && body.character == nullptr && body.solidParts.size() == 1 &&
-           body.solidParts.front()->shape->isConvex();
+    return body.desc.SweptFlight && body.character == nullptr &&
+           (body.solidParts.empty() || (body.solidParts.size() == 1 && body.solidParts.front()->shape->isConvex()));
 }
 
 void FlySwept(WorldState& state, BodyRecord& body, float deltaTime)
 {
     btRigidBody& rigid = *body.rigid;
-    state.sweptTriggerScratch.clear();
-    if (body.sweptJustLaunched) {
-        body.sweptJustLaunched = false;
-        ReportLaunchOverlaps(state, body);
-    }
     btTransform pose = rigid.getWorldTransform();
-    const btVector3 velocity = Sweep(state, body, pose, VelocityForFlight(rigid, deltaTime), deltaTime);
+    btVector3 velocity = VelocityForFlight(rigid, deltaTime);
+    if (body.SweptPart() == nullptr) {
+        pose.setOrigin(pose.getOrigin() + velocity * deltaTime); // nothing to touch with
+    } else {
+        state.sweptTriggerScratch.clear();
+        if (body.sweptJustLaunched) {
+            body.sweptJustLaunched = false;
+            ReportLaunchOverlaps(state, body);
+        }
+        velocity = Sweep(state, body, pose, velocity, deltaTime);
+    }
     Turn(rigid, pose, deltaTime);
     rigid.setWorldTransform(pose);
     rigid.setInterpolationWorldTransform(pose);
     rigid.setLinearVelocity(velocity);
-    ReportTriggers(state, body);
+    if (body.SweptPart() != nullptr) {
+        ReportTriggers(state, body);
+    }
 }
 
 } // namespace Engine::PhysicsInternal

@@ -6,9 +6,10 @@ namespace Engine::PhysicsInternal {
 
 class WorldState;
 
-// Whether a body flies by sweeps now: it asks to, is dynamic, and has exactly
-// one enabled solid collider of a convex shape.
-bool FliesSwept(const BodyRecord& body);
+// Whether the server moves the body itself, out of Bullet's world: it asks
+// for swept flight, is no character, and has at most one enabled solid
+// collider, of a convex shape. It flies (swept) while dynamic.
+bool MovesItself(const BodyRecord& body);
 
 // One step of a swept body: its velocity takes gravity, forces and drag, then
 // its collider is swept along the motion. At each surface it stops exactly

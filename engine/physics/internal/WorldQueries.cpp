@@ -168,14 +168,14 @@ private:
 // A swept body is tested alone against the query, past a box test.
 btTransform PartPose(const BodyRecord& body)
 {
-    return body.rigid->getWorldTransform() * body.SweptPart().LocalTransform();
+    return body.rigid->getWorldTransform() * body.SweptPart()->LocalTransform();
 }
 
 bool BoxesMeet(const BodyRecord& body, const btVector3& queryMin, const btVector3& queryMax)
 {
     btVector3 min;
     btVector3 max;
-    body.SweptPart().shape->getAabb(PartPose(body), min, max);
+    body.SweptPart()->shape->getAabb(PartPose(body), min, max);
     return TestAabbAgainstAabb2(min, max, queryMin, queryMax);
 }
 
@@ -194,7 +194,8 @@ void ForSweptIn(const SweptBodies& swept, const QueryFilter& filter, const btVec
                 Visit&& visit)
 {
     for (BodyRecord* body : swept) {
-        if (ColliderAccepted(body->SweptPart(), filter) && BoxesMeet(*body, min, max)) {
+        if (body->SweptPart() != nullptr && ColliderAccepted(*body->SweptPart(), filter) &&
+            BoxesMeet(*body, min, max)) {
             visit(*body);
         }
     }
@@ -209,7 +210,7 @@ void RaycastSwept(const SweptBodies& swept, const btVector3& from, const btVecto
     const btTransform fromPose(btQuaternion::getIdentity(), from);
     const btTransform toPose(btQuaternion::getIdentity(), to);
     ForSweptIn(swept, filter, min, max, [&](BodyRecord& body) {
-        btCollisionWorld::rayTestSingle(fromPose, toPose, body.rigid.get(), body.SweptPart().shape.get(),
+        btCollisionWorld::rayTestSingle(fromPose, toPose, body.rigid.get(), body.SweptPart()->shape.get(),
                                         PartPose(body), collector);
     });
 }
@@ -221,7 +222,7 @@ void SphereCastSwept(const SweptBodies& swept, const btSphereShape& sphere, cons
     btVector3 max;
     SortedBox(from.getOrigin(), to.getOrigin(), sphere.getRadius(), min, max);
     ForSweptIn(swept, filter, min, max, [&](BodyRecord& body) {
-        btCollisionWorld::objectQuerySingle(&sphere, from, to, body.rigid.get(), body.SweptPart().shape.get(),
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, body.rigid.get(), body.SweptPart()->shape.get(),
                                             PartPose(body), collector, 0.0f);
     });
 }
@@ -254,9 +255,6 @@ bool ObjectAccepted(const btCollisionObject& object, const QueryFilter& filter)
         return false;
     }
     const auto* body = static_cast<const BodyRecord*>(object.getUserPointer());
-    if (body->swept) {
-        return false; // its broadphase box is stale: tested apart
-    }
     return std::any_of(body->solidParts.begin(), body->solidParts.end(),
                        [&](const ColliderRecord* part) { return ColliderAccepted(*part, filter); });
 }

@@ -29,8 +29,8 @@ struct SweepHit {
 bool SweepConvex(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
                  const btTransform& to, const QueryFilter& filter, const ColliderRecord* mover, SweepHit& result);
 
-// The queries below see swept bodies too: `swept` lists them, since the
-// broadphase does not know where they are.
+// The queries below see the bodies of swept flight too: `swept` lists them,
+// since they are not in Bullet's world.
 using SweptBodies = std::vector<BodyRecord*>;
 
 bool Raycast(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, const Vector3& direction,

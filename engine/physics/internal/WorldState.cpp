@@ -44,6 +44,13 @@ void BoundsOf(const btCollisionObject& object, btVector3& min, btVector3& max)
     max += btVector3(UnsettleMargin, UnsettleMargin, UnsettleMargin);
 }
 
+// A capsule's box as the broadphase keeps it (updated whenever it is placed).
+bool BoxTouches(const btCollisionObject& capsule, const btVector3& min, const btVector3& max)
+{
+    const btBroadphaseProxy* proxy = capsule.getBroadphaseHandle();
+    return proxy == nullptr || TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax);
+}
+
 template <class T>
 void EraseValue(std::vector<T>& values, const T& value)
 {
@@ -71,7 +78,11 @@ WorldState::~WorldState()
             bullet.Remove(*collider.object);
         }
     });
-    bodies.ForEach([&](BodyRecord& body) { bullet.Remove(*body.rigid); });
+    bodies.ForEach([&](BodyRecord& body) {
+        if (body.inWorld) {
+            bullet.Remove(*body.rigid);
+        }
+    });
 }
 
 void WorldState::ApplyLayer(ColliderRecord& collider, int layer)
@@ -219,46 +230,39 @@ void WorldState::SetSweptFlight(BodyRecord& body, bool swept)
 {
     if (body.desc.SweptFlight != swept) {
         body.desc.SweptFlight = swept;
-        ApplyMotionFlags(body);
         UpdateSweep(body);
+        ApplyBodyFilter(body);
     }
 }
 
-// A swept body leaves Bullet's simulation (which would move it a second time)
-// and its pairs; its box in the broadphase is not kept up to date while it
-// flies, so queries and sweeps skip it there and test it apart.
+// A body of swept flight leaves Bullet's world once (when it asks for it),
+// not at every launch: adding a body to the world allocates.
 void WorldState::UpdateSweep(BodyRecord& body)
 {
-    const bool swept = FliesSwept(body);
-    if (swept) {
-        body.rigid->forceActivationState(DISABLE_SIMULATION);
-    }
-    if (swept == body.swept) {
-        return;
-    }
-    body.swept = swept;
-    const auto at = std::lower_bound(sweptBodies.begin(), sweptBodies.end(), &body,
-                                     [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
-    if (swept) {
-        sweptBodies.insert(at, &body);
-        body.sweptJustLaunched = true;
-    } else {
-        if (at != sweptBodies.end() && *at == &body) {
+    const bool own = MovesItself(body);
+    if (own == body.inWorld) {
+        const auto at = std::lower_bound(sweptBodies.begin(), sweptBodies.end(), &body,
+                                         [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+        if (own) {
+            bullet.Remove(*body.rigid);
+            sweptBodies.insert(at, &body);
+        } else {
             sweptBodies.erase(at);
+            bullet.AddBody(*body.rigid, BodyGroup(body), BodyMask(body));
         }
-        body.sweptTriggers.clear();
-        bullet.UpdateBounds(*body.rigid);
+        body.inWorld = !own;
     }
-    ApplyBodyFilter(body);
+    const bool swept = own && !body.desc.Kinematic;
+    body.sweptJustLaunched = body.sweptJustLaunched || (swept && !body.swept);
+    body.swept = swept;
+    if (!swept) {
+        body.sweptTriggers.clear();
+    }
 }
 
 void WorldState::ApplyBodyFilter(BodyRecord& body)
 {
-    if (body.swept) {
-        bullet.SetFilter(*body.rigid, 0, 0);
-    } else {
-        bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
-    }
+    bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
 }
 
 void WorldState::Refilter(ColliderRecord& collider)
@@ -409,8 +413,16 @@ BodyRecord& WorldState::AddBody(const BodyDesc& desc)
     const btTransform pose = ToBullet(desc.Position, body->desc.Rotation);
     body->rigid->setWorldTransform(pose);
     body->rigid->setInterpolationWorldTransform(pose);
+    // With no collider yet, only swept flight keeps it out of Bullet's world.
+    body->inWorld = !desc.SweptFlight;
+    if (body->inWorld) {
+        bullet.AddBody(*body->rigid, 0, 0);
+    } else {
+        sweptBodies.push_back(body); // in handle order: a reused slot may sort anywhere
+        std::sort(sweptBodies.begin(), sweptBodies.end(),
+                  [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+    }
     RefreshDynamics(*body);
-    bullet.AddBody(*body->rigid, 0, 0);
     return *body;
 }
 
@@ -427,10 +439,11 @@ void WorldState::RemoveBody(BodyRecord& body)
         collider->desc.Rotation = FromBullet(pose.getRotation());
         Attach(*collider, nullptr);
     }
-    if (body.swept) {
+    if (body.inWorld) {
+        bullet.Remove(*body.rigid);
+    } else {
         EraseValue(sweptBodies, &body);
     }
-    bullet.Remove(*body.rigid);
     bodies.Remove(body.id);
 }
 
@@ -444,7 +457,7 @@ void WorldState::SetBodyPose(BodyRecord& body, const btTransform& pose, bool tel
     if (!body.desc.Kinematic) {
         rigid.activate(true);
     }
-    if (!body.swept) {
+    if (body.inWorld) {
         bullet.UpdateBounds(rigid);
     }
     SyncSensors(body);
@@ -533,13 +546,7 @@ void WorldState::UnsettleCharactersNear(const btCollisionObject& object)
     btVector3 max;
     BoundsOf(object, min, max);
     characters.ForEach([&](CharacterRecord& character) {
-        if (!character.settled) {
-            return;
-        }
-        btVector3 ownMin;
-        btVector3 ownMax;
-        BoundsOf(*character.body->rigid, ownMin, ownMax);
-        character.settled = !TestAabbAgainstAabb2(min, max, ownMin, ownMax);
+        character.settled = character.settled && !BoxTouches(*character.body->rigid, min, max);
     });
 }
 
@@ -562,9 +569,13 @@ void WorldState::Step(float deltaTime)
 {
     bodies.ForEach([&](BodyRecord& body) { body.velocityBeforeStep = VelocityForStep(body, deltaTime); });
     bullet.Step(deltaTime);
-    // After Bullet's step, which has already damped their velocities.
     for (BodyRecord* body : sweptBodies) {
-        FlySwept(*this, *body, deltaTime);
+        if (body->swept) {
+            FlySwept(*this, *body, deltaTime);
+        } else {
+            // As Bullet keeps a kinematic body's last pose, to tell its velocity.
+            body->rigid->setInterpolationWorldTransform(body->rigid->getWorldTransform());
+        }
     }
     movedBodies.clear();
     bodies.ForEach([&](BodyRecord& body) {

@@ -62,7 +62,7 @@ public:
     std::vector<ContactEvent> contactEvents;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<BodyId> movedBodies;
-    std::vector<BodyRecord*> sweptBodies;             // flying by sweeps, in handle order
+    std::vector<BodyRecord*> sweptBodies;             // those that move themselves, in handle order
     std::vector<ColliderRecord*> sweptTriggerScratch; // triggers one swept body met this step
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     float lastStepTime = 0.02f;
