@@ -6,11 +6,10 @@
 #include "engine/arena/ArenaLegend.h"
 #include "engine/arena/ArenaShapes.h"
 #include "engine/core/Format.h"
+#include "engine/data/FileText.h"
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace Engine {
@@ -295,13 +294,11 @@ ArenaLayout ArenaParser::Parse(std::string_view text, const std::string& fileNam
 ArenaLayout ArenaParser::Load(const std::filesystem::path& path, const ArenaFormat& format)
 {
     const std::string fileName = path.filename().string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw ArenaFormatError(fileName, 0, "cannot be opened");
+    const FileText file = FileText::Read(path, FileLimit::ArenaFile);
+    if (!file.WasRead()) {
+        throw ArenaFormatError(fileName, 0, file.Problem.empty() ? "cannot be opened" : file.Problem);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ArenaReader(text.str(), fileName, path.stem().string(), format).Read();
+    return ArenaReader(file.Text, fileName, path.stem().string(), format).Read();
 }
 
 } // namespace Engine
