@@ -7,11 +7,19 @@ int main(int argc, char** argv)
 {
     App::AppOptions options;
     CLI::App cli{"Thicket: a top-down arena shooter"};
-    CLI::Option* headless = cli.add_flag("--headless", options.Headless, "Run without window or audio");
+    CLI::Option* headless = cli.add_flag(
+        "--headless", options.Headless,
+        "Run without window or audio; with --mode as fast as it can, leaving for the menu and stopping when the "
+        "match is over");
     cli.add_option("--frames", options.Frames, "Stop after this many frames (each 1/60 s, without waiting)")
         ->check(CLI::PositiveNumber);
     CLI::Option* mode = cli.add_option("--mode", options.Mode, "Start a match of this mode from the menu")
                             ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
+    cli.add_option("--leave-after", options.LeaveAfter,
+                   "Leave the match after this many seconds of match time (a Deathmatch lasts until left)")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(mode);
+    cli.add_flag("--result-json", options.ResultJson, "Print each match's result as one JSON object")->needs(mode);
     CLI::Option* scene =
         cli.add_option("--scene", options.Scene, "Open this scene (an arena: DM_Canyon ...) with a free camera")
             ->excludes(mode);
