@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CaptionLine.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
@@ -57,6 +58,19 @@ const ZoneManager* ZoneOf(const Room& room)
     return royale != nullptr ? royale->GetZoneManager() : nullptr;
 }
 
+// A dark band under the line keeps it readable over sand and snow alike.
+void AddBand(Engine::Runtime& runtime, Engine::Transform& canvas)
+{
+    Engine::SceneObject& band = runtime.CreateObject("Caption Band", &canvas);
+    auto& rect = band.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.Pivot = {0.5f, 1};
+    rect.SizeDelta = {0, 52};
+    auto& image = band.AddComponent<Engine::Image>();
+    image.Color = {0.05f, 0.08f, 0.06f, 0.62f};
+    image.RaycastTarget = false;
+}
+
 } // namespace
 
 void MatchCaption::OnCreated()
@@ -65,7 +79,9 @@ void MatchCaption::OnCreated()
     Engine::SceneObject& canvas = runtime.CreateObject("Match Caption", &GetTransform());
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
-    Engine::Text& text = Engine::AddCaptionLine(runtime, canvas.GetTransform(), 0.95f);
+    AddBand(runtime, canvas.GetTransform());
+    Engine::Text& text = Engine::AddCaptionLine(runtime, canvas.GetTransform(), 1.0f);
+    text.Bold = true;
     text.Value.reserve(line.size());
     caption = &text;
     EventManager::OnCharacterDead.Add(this, &MatchCaption::OnCharacterDead);
