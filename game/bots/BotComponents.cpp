@@ -7,8 +7,8 @@ namespace Development::Bots {
 
 void RegisterBotComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<Bot>("Bot");
-    registry.Register<RatBot>("RatBot");
+    registry.Register<Bot>();
+    registry.Register<RatBot>();
 }
 
 } // namespace Development::Bots

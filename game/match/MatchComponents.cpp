@@ -20,20 +20,20 @@ namespace Development::Match {
 
 void RegisterMatchComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<RoomManager>("RoomManager");
-    registry.Register<DeathmatchRoom>("DeathmatchRoom");
-    registry.Register<BattleRoyaleRoom>("BattleRoyaleRoom");
-    registry.Register<RespawnManager>("RespawnManager");
-    registry.Register<ZoneManager>("ZoneManager");
-    registry.Register<Zone>("Zone");
-    registry.Register<Score>("Score");
-    registry.Register<GameLogic>("GameLogic");
-    registry.Register<PickupManager>("PickupManager");
-    registry.Register<ScoreGemPickup>("ScoreGemPickup");
-    registry.Register<AidKit>("AidKit");
-    registry.Register<PickupSpin>("PickupSpin");
-    registry.Register<MatchCaption>("MatchCaption");
-    registry.Register<LeaveTimer>("LeaveTimer");
+    registry.Register<RoomManager>();
+    registry.Register<DeathmatchRoom>();
+    registry.Register<BattleRoyaleRoom>();
+    registry.Register<RespawnManager>();
+    registry.Register<ZoneManager>();
+    registry.Register<Zone>();
+    registry.Register<Score>();
+    registry.Register<GameLogic>();
+    registry.Register<PickupManager>();
+    registry.Register<ScoreGemPickup>();
+    registry.Register<AidKit>();
+    registry.Register<PickupSpin>();
+    registry.Register<MatchCaption>();
+    registry.Register<LeaveTimer>();
 }
 
 } // namespace Development::Match

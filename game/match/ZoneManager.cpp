@@ -131,7 +131,7 @@ bool ZoneManager::InCurrentZone(const Engine::Vector3& position) const
 
 Zone* ZoneManager::GenerateFirstZone()
 {
-    const std::optional<ArenaPlaces::Circle> marked = ArenaPlaces::FirstZoneCircle(Engine::Runtime::Current());
+    const std::optional<ArenaZone> marked = ArenaPlaces::FirstZoneCircle(Engine::Runtime::Current());
     const Engine::Vector3 centre = marked ? marked->Center : Engine::Vector3::Zero();
     return GenerateZone(centre, marked ? marked->Radius : FirstZoneRadius, ZoneDamage, ZoneTickTime);
 }

@@ -72,15 +72,25 @@ TEST_P(ZoneRimTest, TicksHurtWhoeverStandsOutsideOrOnTheRim)
     BattleRoyaleRoom& room = StartRoyale();
     Zone& zone = *ZoneOf(room).GetCurrentZone();
     GatherAtTheCentre(room, zone);
-    // The probe stands on a spawn point (open ground, where nothing pushes it
-    // aside) and the circle is sized around it.
+    // The probe stands on the spawn point nearest the middle (open ground
+    // inland, where nothing pushes it aside) and the circle is sized around it.
     Character& probe = *Bots(room).front();
-    const Engine::Vector3 at = room.GetSpawnManager().GetSpawnPoints().front()->GetTransform().GetPosition();
+    Engine::Vector3 at = room.GetSpawnManager().GetSpawnPoints().front()->GetTransform().GetPosition();
+    for (const auto& point : room.GetSpawnManager().GetSpawnPoints()) {
+        const Engine::Vector3 place = point->GetTransform().GetPosition();
+        if (FlatDistance(place, zone.Position()) > 3.0f &&
+            FlatDistance(place, zone.Position()) < FlatDistance(at, zone.Position())) {
+            at = place;
+        }
+    }
     probe.GetTransform().SetPosition(at);
     zone.SetZoneSize(FlatDistance(zone.Position(), at) + GetParam().Inside);
     const int before = probe.GetHealth();
     StepSeconds(zone.TickTime * 2.0f + 0.1f);
-    EXPECT_EQ(probe.GetHealth() < before, GetParam().Hurt) << "health " << before << " -> " << probe.GetHealth();
+    EXPECT_EQ(probe.GetHealth() < before, GetParam().Hurt)
+        << "health " << before << " -> " << probe.GetHealth() << ", moved "
+        << FlatDistance(probe.GetTransform().GetPosition(), at) << ", rim " << zone.Radius() << " at "
+        << FlatDistance(zone.Position(), probe.GetTransform().GetPosition());
     EXPECT_EQ(room.GetPlayer()->GetHealth(), room.GetPlayer()->GetMaxHealth()) << "the centre is safe";
 }
 
