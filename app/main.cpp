@@ -21,7 +21,7 @@ int main(int argc, char** argv)
                             ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
     cli.add_option("--leave-after", options.LeaveAfter,
                    "Leave the match after this many seconds of match time (a Deathmatch lasts until left)")
-        ->check(CLI::NonNegativeNumber)
+        ->check(CLI::Validator(App::OptionChecks::Seconds, "SECONDS"))
         ->needs(mode);
     cli.add_flag("--result-json", options.ResultJson, "Print each match's result as one JSON object")->needs(mode);
     CLI::Option* scene =

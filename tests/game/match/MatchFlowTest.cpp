@@ -5,6 +5,8 @@
 #include "game/characters/Character.h"
 #include "game/characters/PlayerInfo.h"
 #include "game/match/Room.h"
+#include "game/match/Score.h"
+#include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "tests/game/characters/CombatFixture.h"
 
@@ -51,6 +53,38 @@ TEST_F(MatchFlowTest, ABattleRoyaleOfStandingCharactersEndsWithTheOneTheZoneKill
     EXPECT_TRUE(GetLog().Contains(
         Engine::LogLevel::Info,
         Engine::Format("Match result: mode BattleRoyale, arena BR_Tropical, winner \"{}\"", winnerName)));
+}
+
+// The winner's last kill is counted by the time the finish is announced, so
+// whoever reads the statistics then sees it.
+TEST_F(MatchFlowTest, TheLastKillCountsBeforeTheBattleRoyaleFinishIsAnnounced)
+{
+    OpenMenu();
+    Room& room = EnterMatch(RoomMode::BattleRoyale, "BR_Tropical");
+    StartMatch(room);
+    Character& player = *room.GetPlayer();
+    std::vector<Character*> others = Bots(room);
+    Testing::FixedDamage blow(1000);
+    for (size_t i = 1; i < others.size(); ++i) {
+        others[i]->TakeDamage(blow);
+    }
+    int killsAtTheFinish = -1;
+    int scoreAtTheFinish = -1;
+    const Engine::ListenerToken finished =
+        Development::Events::EventManager::OnMatchFinished.Add([&](Room*, Character* winner) {
+            ASSERT_EQ(winner, &player);
+            killsAtTheFinish = player.PlayerInfo->Kills;
+            scoreAtTheFinish = player.GetComponent<Development::Match::Score>()->CurrentScore();
+        });
+    Testing::OwnedDamage shot(1000);
+    shot.SetOwner(player.GetSceneObject());
+    others.front()->TakeDamage(shot);
+    Step(2);
+    Development::Events::EventManager::OnMatchFinished.Remove(finished);
+    EXPECT_TRUE(room.IsMatchFinished());
+    EXPECT_EQ(killsAtTheFinish, 1);
+    EXPECT_EQ(scoreAtTheFinish, Development::Match::Score::DefaultScorePerKill);
+    EXPECT_EQ(room.PlayerPlace(), 1);
 }
 
 // Without a respawn the match is left a second after the player's death.
