@@ -10,6 +10,7 @@
 #include "game/match/Room.h"
 #include "game/match/Zone.h"
 #include "game/match/ZoneManager.h"
+#include "game/match/repositories/PickupRepository.h"
 #include "game/match/repositories/ZoneRepository.h"
 #include "game/shell/EventManager.h"
 #include "tests/game/characters/CombatFixture.h"
@@ -174,6 +175,8 @@ TEST_F(ZoneTest, AShrinkSlidesTheCentreOntoTheNextCircleAtItsSpeed)
 // the first decides the match, and the second is not touched.
 TEST_F(ZoneTest, TheTickThatDecidesTheMatchSparesTheWinner)
 {
+    // (An aid kit dropped by the first one would heal the second.)
+    Platform().RemoteConfig().Set(Development::Match::Repositories::PickupRepository::AidKitDropChanceKey, 0.0);
     BattleRoyaleRoom& room = StartRoyale();
     Zone& zone = *ZoneOf(room).GetCurrentZone();
     const std::vector<Character*> everyone = Characters(room);
