@@ -32,21 +32,6 @@ namespace {
 
 enum Phase { Waiting, CountingDown, Playing, Out, Dying, Finished, Left };
 
-// Appends formatted pieces into a fixed buffer: the line is rewritten without
-// touching the heap.
-struct LineWriter {
-    char* Out;
-    size_t Size;
-    size_t Used = 0;
-
-    template <class... Args>
-    void operator()(fmt::format_string<Args...> format, Args&&... args)
-    {
-        const auto written = fmt::format_to_n(Out + Used, Size - Used, format, std::forward<Args>(args)...);
-        Used = std::min(Size, Used + written.size);
-    }
-};
-
 int WholeSeconds(float seconds)
 {
     return static_cast<int>(std::ceil(std::max(seconds, 0.0f)));
@@ -72,6 +57,21 @@ void AddBand(Engine::Runtime& runtime, Engine::Transform& canvas)
 }
 
 } // namespace
+
+// Appends formatted pieces into a fixed buffer: the line is rewritten without
+// touching the heap.
+struct MatchCaption::LineWriter {
+    char* Out;
+    size_t Size;
+    size_t Used = 0;
+
+    template <class... Args>
+    void operator()(fmt::format_string<Args...> format, Args&&... args)
+    {
+        const auto written = fmt::format_to_n(Out + Used, Size - Used, format, std::forward<Args>(args)...);
+        Used = std::min(Size, Used + written.size);
+    }
+};
 
 void MatchCaption::OnCreated()
 {
@@ -165,9 +165,22 @@ void MatchCaption::Write(const Room& room, const Values& values)
     if (text == nullptr) {
         return;
     }
-    const bool royale = room.GetRoomMode() == RoomMode::BattleRoyale;
     LineWriter put{line.data(), line.size()};
-    put("{}", royale ? "BATTLE ROYALE" : "DEATHMATCH");
+    put("{}", room.GetRoomMode() == RoomMode::BattleRoyale ? "BATTLE ROYALE" : "DEATHMATCH");
+    if (values.Phase == Playing || values.Phase == Out) {
+        WritePlaying(put, room, values);
+    } else {
+        WriteBetweenMatches(put, room, values);
+    }
+    if (values.Phase != Left && values.Phase != Finished) {
+        put(" \u00b7 Esc leaves");
+    }
+    text->Value.assign(line.data(), put.Used);
+}
+
+void MatchCaption::WriteBetweenMatches(LineWriter& put, const Room& room, const Values& values)
+{
+    const Characters::Character* winner = room.Winner();
     switch (values.Phase) {
     case Waiting:
         put(" \u00b7 waiting for players {}/{}", values.Joined, room.MaxPlayersAmount);
@@ -178,8 +191,7 @@ void MatchCaption::Write(const Room& room, const Values& values)
     case Dying:
         put(" \u00b7 you died \u00b7 leaving in {}", values.Seconds);
         break;
-    case Finished: {
-        const Characters::Character* winner = room.Winner();
+    case Finished:
         if (winner != nullptr && winner->IsPlayer) {
             put(" \u00b7 YOU WIN!");
         } else if (winner != nullptr && winner->PlayerInfo) {
@@ -187,31 +199,27 @@ void MatchCaption::Write(const Room& room, const Values& values)
         }
         put(" \u00b7 back to the menu in {}", values.Seconds);
         break;
-    }
-    case Left:
-        put(" \u00b7 match over \u00b7 back to the menu");
-        break;
     default:
-        if (royale) {
-            if (values.Phase == Out) {
-                put(" \u00b7 you are out: place {}", values.Place);
-            }
-            put(" \u00b7 {} alive", values.Alive);
-            if (const ZoneManager* zone = ZoneOf(room); zone != nullptr && values.ZoneStage > 0) {
-                put(" \u00b7 zone {}/{}{}", values.ZoneStage, zone->NumberOfZones + 2,
-                    values.ZoneShrinking ? " closing in" : "");
-            }
-        } else {
-            put(" \u00b7 place {}/{} \u00b7 kills {}", values.Place, static_cast<int>(room.Players().size()),
-                values.Kills);
+        put(" \u00b7 match over \u00b7 back to the menu");
+    }
+}
+
+void MatchCaption::WritePlaying(LineWriter& put, const Room& room, const Values& values)
+{
+    if (const ZoneManager* zone = ZoneOf(room)) {
+        if (values.Phase == Out) {
+            put(" \u00b7 you are out: place {}", values.Place);
         }
-        put(" \u00b7 score {} \u00b7 level {} \u00b7 health {}/{}", values.Score, values.Level, values.Health,
-            values.MaxHealth);
+        put(" \u00b7 {} alive", values.Alive);
+        if (values.ZoneStage > 0) {
+            put(" \u00b7 zone {}/{}{}", values.ZoneStage, zone->NumberOfZones + 2,
+                values.ZoneShrinking ? " closing in" : "");
+        }
+    } else {
+        put(" \u00b7 place {}/{} \u00b7 kills {}", values.Place, static_cast<int>(room.Players().size()), values.Kills);
     }
-    if (values.Phase != Left && values.Phase != Finished) {
-        put(" \u00b7 Esc leaves");
-    }
-    text->Value.assign(line.data(), put.Used);
+    put(" \u00b7 score {} \u00b7 level {} \u00b7 health {}/{}", values.Score, values.Level, values.Health,
+        values.MaxHealth);
 }
 
 void MatchCaption::OnCharacterDead(Characters::Character* character, Characters::IDamageable* /*source*/)

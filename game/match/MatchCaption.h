@@ -69,10 +69,15 @@ private:
         bool operator==(const Values&) const = default;
     };
 
+    // Formats the line into a fixed buffer (see the source).
+    struct LineWriter;
+
     Engine::Routine LeaveAfter(float seconds);
     Engine::Routine LoadMenuAfter(float seconds);
     Values Observe(const Room& room) const;
     void Write(const Room& room, const Values& values);
+    static void WriteBetweenMatches(LineWriter& put, const Room& room, const Values& values);
+    static void WritePlaying(LineWriter& put, const Room& room, const Values& values);
 
     Engine::Ref<Engine::Text> caption;
     Values shown;

@@ -178,18 +178,44 @@ Character* Room::SpawnPlayer()
     return player;
 }
 
+namespace {
+
+// Deathmatch's bot mix: a quota per difficulty, each spent in the order Easy,
+// Easy2, Middle, Middle2, Hard; Easy once all are spent.
+class DifficultyQuotas {
+public:
+    DifficultyQuotas(const BotsRatio& ratio, float bots)
+        : quotas{RoundHalfToEven(ratio.EasyBotsProcentage * bots), RoundHalfToEven(ratio.Easy2BotsProcentage * bots),
+                 RoundHalfToEven(ratio.MediumBotsProcentage * bots),
+                 RoundHalfToEven(ratio.Medium2BotsProcentage * bots), RoundHalfToEven(ratio.HardBotsProcentage * bots)}
+    {
+    }
+
+    BotDifficulty Next()
+    {
+        constexpr std::array<BotDifficulty, 5> Difficulties{BotDifficulty::Easy, BotDifficulty::Easy2,
+                                                            BotDifficulty::Middle, BotDifficulty::Middle2,
+                                                            BotDifficulty::Hard};
+        for (size_t kind = 0; kind < quotas.size(); ++kind) {
+            if (quotas[kind] > 0) {
+                --quotas[kind];
+                return Difficulties[kind];
+            }
+        }
+        return BotDifficulty::Easy;
+    }
+
+private:
+    std::array<int, 5> quotas;
+};
+
+} // namespace
+
 void Room::SpawnBots()
 {
     const int bots = MaxPlayersAmount - 1;
-    const BotsRatio ratio = BotsRatioForPlayer().value_or(BotsRatio{});
-    const float count = static_cast<float>(bots);
-    std::array<int, 5> quotas{
-        RoundHalfToEven(ratio.EasyBotsProcentage * count), RoundHalfToEven(ratio.Easy2BotsProcentage * count),
-        RoundHalfToEven(ratio.MediumBotsProcentage * count), RoundHalfToEven(ratio.Medium2BotsProcentage * count),
-        RoundHalfToEven(ratio.HardBotsProcentage * count)};
-    constexpr std::array<BotDifficulty, 5> Difficulties{
-        BotDifficulty::Easy, BotDifficulty::Easy2, BotDifficulty::Middle, BotDifficulty::Middle2, BotDifficulty::Hard};
-    int rats = RoundHalfToEven(count * RatBotShare);
+    DifficultyQuotas difficulties(BotsRatioForPlayer().value_or(BotsRatio{}), static_cast<float>(bots));
+    int rats = RoundHalfToEven(static_cast<float>(bots) * RatBotShare);
     const bool ratsAllowed = SelectedMode() == Development::RoomMode::BattleRoyale;
     const bool anyWeapon = PlayerLevel() >= LevelForAnyBotWeapon;
     for (int b = 0; b < bots; ++b) {
@@ -197,14 +223,7 @@ void Room::SpawnBots()
         if (original == nullptr) {
             return;
         }
-        BotDifficulty difficulty = BotDifficulty::Easy;
-        for (size_t kind = 0; kind < quotas.size(); ++kind) {
-            if (quotas[kind] > 0) {
-                difficulty = Difficulties[kind];
-                --quotas[kind];
-                break;
-            }
-        }
+        const BotDifficulty difficulty = difficulties.Next();
         const Engine::TypeInfo& type = ratsAllowed && rats > 0 ? Bots::RatBot::StaticType() : Bots::Bot::StaticType();
         --rats;
         Character* bot = spawnManager->SpawnBotCharacter(*original, &type, difficulty);
