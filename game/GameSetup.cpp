@@ -9,6 +9,7 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/match/MatchArenaFormat.h"
 
@@ -21,6 +22,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
+    Bots::InstallBotSeams(runtime);
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());

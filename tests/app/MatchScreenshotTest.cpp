@@ -59,7 +59,7 @@ TEST_F(MatchScreenshotTest, TheCountdownShowsItsCaptionOverTheArena)
 TEST_F(MatchScreenshotTest, TheZoneCircleIsPaintedOnTheGround)
 {
     const Picture picture =
-        game.Shoot("--mode battle-royale --seed 3 --frames 1800" + QuickZone(), "match-zone-circle.png");
+        game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 1800" + QuickZone(), "match-zone-circle.png");
     ASSERT_TRUE(picture.Loaded());
     EXPECT_GT(picture.Count({0, 0.05, 1, 1}, IsZoneRed), 2000) << "the rim";
     // The island's sand, plain inside the circle and reddened outside it.
@@ -75,9 +75,9 @@ TEST_F(MatchScreenshotTest, TheZoneCircleIsPaintedOnTheGround)
 // The player fell to the zone: an aid kit lies where it died, gems around it.
 TEST_F(MatchScreenshotTest, AnAidKitLiesWhereThePlayerFellAndGemsShine)
 {
-    const Picture picture =
-        game.Shoot("--mode battle-royale --seed 3 --frames 3050" + QuickZone(", \"Config_Pickup_aidKitDropChance\": 1"),
-                   "match-gem-and-aid-kit.png");
+    const Picture picture = game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 3050" +
+                                           QuickZone(", \"Config_Pickup_aidKitDropChance\": 1"),
+                                       "match-gem-and-aid-kit.png");
     ASSERT_TRUE(picture.Loaded());
     const Box middle{0.4, 0.35, 0.6, 0.65};
     EXPECT_GT(picture.Count(middle, [](const Rgb& p) { return p.R > 200 && p.G < 80 && p.B < 80; }), 40)

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "game/bots/states/BotState.h"
+
+namespace Development::Bots {
+
+// Hides in the bushes: walks to the nearest hiding place within SearchRadius
+// that the zone is not about to take, then from bush to bush within the same
+// cluster, until an enemy comes within the reaction radius. A stunned bot
+// stays where it is; with no hiding place near it wanders.
+class HideState : public BotState {
+public:
+    static constexpr float SearchRadius = 14.0f;
+
+    void Enter(BotController& controller) override;
+    BotState* Step() override;
+    std::string_view Name() const override { return "Development::Bots::HideState"; }
+
+    // The hiding place chosen (-1 for none), an index into BotHidingPlaces.
+    int HidingPlace() const { return invisibilityZone; }
+
+private:
+    int NearestHidingPlace();
+    void MoveOnWithinArea();
+
+    // The hiding place chosen; an index, as the places are the arena's own.
+    int invisibilityZone = -1;
+};
+
+} // namespace Development::Bots
