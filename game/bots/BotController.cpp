@@ -44,10 +44,15 @@ void BotController::OnFirstFrame()
         return; // not set up as a bot: nothing to drive
     }
     const GameManager* game = GameManager::Instance();
-    if (game == nullptr || game->EnableBotMove) {
+    Begin(game == nullptr || game->EnableBotMove, game == nullptr || game->EnableBotAttack);
+}
+
+void BotController::Begin(bool moving, bool attacking)
+{
+    if (moving) {
         Switch(MovingState, MovingStateStr, &middle);
     }
-    if (game == nullptr || game->EnableBotAttack) {
+    if (attacking) {
         Switch(AttackState, AttackStateStr, &attack);
     }
 }

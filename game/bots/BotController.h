@@ -54,6 +54,10 @@ public:
     // unless it is collecting gems.
     Engine::SceneObject* GetTarget() const;
 
+    // Starts the machines: at the first frame those the game manager allows;
+    // a tool or a test may start them later on a bot whose machines are off.
+    void Begin(bool moving, bool attacking);
+
     // The bot's own object of state type S (entered afresh on a switch).
     template <class S>
     S& Fresh();
