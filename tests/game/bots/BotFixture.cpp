@@ -5,14 +5,18 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshRegistry.h"
 #include "engine/navigation/SceneNavigation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
+#include "game/bots/RatBot.h"
 #include "game/characters/Character.h"
+#include "game/characters/ShootController.h"
 #include "game/match/AidKit.h"
 #include "game/match/PickupManager.h"
 #include "game/match/Room.h"
 #include "game/match/ScoreGemPickup.h"
+#include "game/shell/GameManager.h"
 #include "game/shell/WeaponNames.h"
 
 #include <stdexcept>
@@ -73,6 +77,55 @@ MatchFixture::Room& BotFixture::Play(Development::RoomMode mode, const std::stri
     Room& room = EnterMatch(mode, scene);
     StartMatch(room);
     return room;
+}
+
+void BotFixture::StartDuel(bool ratBot)
+{
+    room = &Play(Development::RoomMode::Deathmatch, "DM_Canyon");
+    bot = ratBot ? &SpawnRat() : Bots(*room).front();
+    enemy = room->GetPlayer();
+    SidelineAllBut(*room, {bot, enemy});
+    here = OpenGround(6.0f);
+    Place(*bot, here);
+    Place(*enemy, Away(here));
+}
+
+MatchFixture::Character& BotFixture::SpawnRat()
+{
+    const Development::GameManager& game = *Development::GameManager::Instance();
+    const auto& templates = game.GetCharacterRepository()->GetCharacters();
+    Character& rat = *room->GetSpawnManager().SpawnBotCharacter(
+        *templates.front().Get(), &Development::Bots::RatBot::StaticType(), Development::BotDifficulty::Easy);
+    rat.GetComponent<Development::Characters::ShootController>()->SetCurrentWeapon(
+        game.GetWeaponRepository()->GetWeapons().front().Get());
+    Step(2);
+    return rat;
+}
+
+Vector3 BotFixture::Position(const Character& character)
+{
+    return character.GetTransform().GetPosition();
+}
+
+Vector3 BotFixture::Away(const Vector3& from) const
+{
+    constexpr float FarBeyondEveryRadius = 25.0f;
+    for (int index = 0;; ++index) {
+        const Vector3 at = OpenGround(2.0f, index);
+        if (Vector3::Distance(at, from) > FarBeyondEveryRadius) {
+            return at;
+        }
+    }
+}
+
+void BotFixture::WallBetween(const Vector3& a, const Vector3& b)
+{
+    Engine::SceneObject& wall = Engine::Runtime::Current().CreateObject("TestWall");
+    wall.SetLayer(Engine::LayerNames::Index("Wall"));
+    wall.GetTransform().SetPosition((a + b) * 0.5f + Vector3{0.0f, 1.0f, 0.0f});
+    wall.GetTransform().SetForward((b - a).Normalized());
+    wall.AddComponent<Engine::BoxCollider>().Size = {4.0f, 2.0f, 0.4f};
+    Engine::Physics::SyncTransforms();
 }
 
 Bot& BotFixture::BrainOf(const Character& character)

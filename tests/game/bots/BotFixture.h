@@ -37,6 +37,17 @@ public:
 
     // The menu, then a match of `mode` in `scene`, started.
     Room& Play(Development::RoomMode mode, const std::string& scene);
+    // A Deathmatch in DM_Canyon left to two: `bot` (the first bot, or a rat
+    // bot that joins) on open ground and `enemy` (the player, who stands
+    // still) far away; the bot's machines are still off.
+    void StartDuel(bool ratBot = false);
+    // A rat bot joins the match (Deathmatch deals none).
+    Character& SpawnRat();
+    static Engine::Vector3 Position(const Character& character);
+    // Open ground far beyond every reaction radius from `from`.
+    Engine::Vector3 Away(const Engine::Vector3& from) const;
+    // A wall across the line between the two points, at its middle.
+    void WallBetween(const Engine::Vector3& a, const Engine::Vector3& b);
     static Bot& BrainOf(const Character& character);
     static BotController& ControllerOf(const Character& character);
     // Starts the bot's machines (both unless told otherwise).
@@ -59,6 +70,11 @@ public:
     // `seconds` passed first.
     bool UntilMoving(const Character& bot, const std::string& state, float seconds);
     static std::string MovingState(const Character& bot);
+
+    Room* room = nullptr;
+    Character* bot = nullptr;
+    Character* enemy = nullptr;
+    Engine::Vector3 here;
 };
 
 } // namespace Testing

@@ -5,13 +5,11 @@
 #include "engine/core/Runtime.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
-#include "game/bots/RatBot.h"
 #include "game/characters/Character.h"
 #include "game/characters/ShootController.h"
 #include "game/match/AidKit.h"
 #include "game/match/PickupManager.h"
 #include "game/match/Room.h"
-#include "game/shell/GameManager.h"
 #include "game/weapons/Weapon.h"
 
 #include <ostream>
@@ -62,47 +60,16 @@ public:
     void SetUp() override
     {
         const MovingCase& c = GetParam();
-        room = &Play(RoomMode::Deathmatch, "DM_Canyon");
-        bot = c.Setup & Rat ? SpawnRat() : Bots(*room).front();
-        enemy = room->GetPlayer();
-        SidelineAllBut(*room, {bot, enemy});
-        here = OpenGround(6.0f);
-        Place(*bot, here);
-        Place(*enemy, Away(here));
+        StartDuel((c.Setup & Rat) != 0);
         BrainOf(*bot).BotDifficulty = c.Difficulty;
         Wake(*bot, true, false);
         BringTo(c.From);
-    }
-
-    // A rat bot joins the match (Deathmatch deals none).
-    Character* SpawnRat()
-    {
-        const auto& templates = Development::GameManager::Instance()->GetCharacterRepository()->GetCharacters();
-        Character* rat = room->GetSpawnManager().SpawnBotCharacter(
-            *templates.front().Get(), &Development::Bots::RatBot::StaticType(), BotDifficulty::Easy);
-        auto* weapon = Development::GameManager::Instance()->GetWeaponRepository()->GetWeapons().front().Get();
-        rat->GetComponent<Development::Characters::ShootController>()->SetCurrentWeapon(weapon);
-        Step(2);
-        return rat;
     }
 
     Development::Match::AidKit* DropKit(float distance)
     {
         auto* pickups = Engine::FindObjectOfType<Development::Match::PickupManager>();
         return pickups->SpawnAidKit(Position(*bot) + Vector3{distance, 0.2f, 0.0f});
-    }
-
-    static Vector3 Position(const Character& character) { return character.GetTransform().GetPosition(); }
-
-    // Open ground far beyond every reaction radius.
-    Vector3 Away(const Vector3& from) const
-    {
-        for (int index = 0;; ++index) {
-            const Vector3 at = OpenGround(2.0f, index);
-            if (Vector3::Distance(at, from) > 25.0f) {
-                return at;
-            }
-        }
     }
 
     // From the first state: calm for the gems and hiding, hurt with a kit
@@ -155,11 +122,7 @@ public:
         return MovingState(*bot);
     }
 
-    Room* room = nullptr;
-    Character* bot = nullptr;
-    Character* enemy = nullptr;
     Development::Match::AidKit* kit = nullptr;
-    Vector3 here;
 };
 
 TEST_P(MovingMachineTest, SwitchesOnItsConditionAndNoOther)

@@ -1,0 +1,188 @@
+// The attack machine and the bot's aim through a running Deathmatch: the
+// reaction delay before the first shot at each new target, no shots at an
+// enemy hidden in a bush, behind a wall, out of range or while stunned, and
+// the aim that is true up close.
+#include "tests/game/bots/BotFixture.h"
+
+#include "game/bots/Bot.h"
+#include "game/bots/BotController.h"
+#include "game/characters/Character.h"
+#include "game/characters/MockInputController.h"
+#include "game/characters/MockShootController.h"
+#include "game/characters/RotationControllers/LookAtEnemyRotation.h"
+#include "game/characters/ShootController.h"
+#include "game/match/Room.h"
+#include "game/weapons/Weapon.h"
+
+#include <cmath>
+
+namespace {
+
+using Development::BotDifficulty;
+using Development::Characters::RotationControllers::LookAtEnemyRotation;
+using Engine::Vector3;
+
+class AttackTest : public Testing::BotFixture {
+public:
+    void SetUp() override
+    {
+        StartDuel();
+        attacks = BrainOf(*bot).GetInputController()->GetShootController()->OnAttack().Add([this](bool) {
+            if (firstAttack < 0.0f) {
+                firstAttack = elapsed;
+            }
+            ++attackCount;
+        });
+    }
+    void TearDown() override
+    {
+        if (bot != nullptr && bot->Bot) {
+            BrainOf(*bot).GetInputController()->GetShootController()->OnAttack().Remove(attacks);
+        }
+        BotFixture::TearDown();
+    }
+
+    // The enemy `distance` north of the bot, the bot facing it.
+    void Confront(float distance = 4.0f)
+    {
+        Place(*enemy, Position(*bot) + Vector3{0.0f, 0.0f, distance});
+        Face(*bot, Position(*enemy));
+    }
+    // Steps `seconds`, counting the time from now to the first attack.
+    void Watch(float seconds)
+    {
+        firstAttack = -1.0f;
+        attackCount = 0;
+        elapsed = 0.0f;
+        for (float until = elapsed + seconds; elapsed < until;) {
+            Step();
+            elapsed += FrameDelta;
+        }
+    }
+    float Delay() const { return BrainOf(*bot).ReactionDelay(); }
+
+    Engine::ListenerToken attacks;
+    float firstAttack = -1.0f;
+    float elapsed = 0.0f;
+    int attackCount = 0;
+};
+
+// Each level waits its own delay (the bot's and the level's) before the first shot.
+TEST_F(AttackTest, TheFirstShotAtATargetWaitsTheReactionDelay)
+{
+    for (const BotDifficulty level : {BotDifficulty::Easy, BotDifficulty::Hard}) {
+        BrainOf(*bot).BotDifficulty = level;
+        Place(*enemy, Away(Position(*bot)));
+        ControllerOf(*bot).Begin(false, true);
+        const auto& weapon = *bot->GetComponent<Development::Characters::ShootController>()->CurrentWeapon;
+        ASSERT_TRUE(StepUntil([&] { return !weapon.CantShoot(); }, 5.0f)) << "the weapon is ready again";
+        Confront();
+        Watch(2.0f);
+        EXPECT_GE(firstAttack, Delay() - FrameDelta) << "level " << static_cast<int>(level);
+        EXPECT_LE(firstAttack, Delay() + 2.0f * FrameDelta) << "level " << static_cast<int>(level);
+        EXPECT_GT(attackCount, 1) << "it goes on firing whenever the weapon is ready";
+    }
+}
+
+TEST_F(AttackTest, ANewTargetRestartsTheDelay)
+{
+    ControllerOf(*bot).Begin(false, true);
+    Confront();
+    Watch(Delay() + 0.5f);
+    ASSERT_GE(firstAttack, 0.0f);
+    // A second enemy, nearer, becomes the target.
+    Character& second = *Bots(*room)[1];
+    second.IsDead = false;
+    second.SetActive(true);
+    Place(second, Position(*bot) + Vector3{0.0f, 0.0f, 2.5f});
+    Watch(2.0f);
+    EXPECT_GE(firstAttack, Delay() - FrameDelta);
+}
+
+// Hidden, the enemy is neither chased nor shot; seen again, it is both.
+TEST_F(AttackTest, AnEnemyHiddenInABushIsLeftAloneUntilItShowsItself)
+{
+    SetHidden(*enemy, true);
+    Confront();
+    Wake(*bot);
+    Watch(2.0f);
+    EXPECT_EQ(attackCount, 0);
+    EXPECT_NE(MovingState(*bot), "Development::Bots::MiddleMovingState") << "not chased";
+    SetHidden(*enemy, false);
+    Confront();
+    Watch(2.0f);
+    EXPECT_GT(attackCount, 0);
+    EXPECT_EQ(MovingState(*bot), "Development::Bots::MiddleMovingState");
+}
+
+TEST_F(AttackTest, AWallInBetweenHoldsTheFire)
+{
+    Confront();
+    WallBetween(Position(*bot), Position(*enemy));
+    ControllerOf(*bot).Begin(false, true);
+    Watch(2.0f);
+    EXPECT_EQ(attackCount, 0);
+}
+
+TEST_F(AttackTest, AnEnemyBeyondTheWeaponsRangeIsNotShot)
+{
+    bot->GetComponent<Development::Characters::ShootController>()->CurrentWeapon->SetRange(2.0f);
+    Confront(4.0f);
+    ControllerOf(*bot).Begin(false, true);
+    Watch(2.0f);
+    EXPECT_EQ(attackCount, 0) << "4 m away is 3 m beyond the body, past a 2 m range";
+}
+
+TEST_F(AttackTest, AStunnedBotHoldsItsFire)
+{
+    bot->SetStunState(true);
+    Confront();
+    ControllerOf(*bot).Begin(false, true);
+    Watch(2.0f);
+    EXPECT_EQ(attackCount, 0);
+    bot->SetStunState(false);
+    Watch(2.0f);
+    EXPECT_GT(attackCount, 0);
+}
+
+// The game manager's switches: moving without attacking, attacking without moving.
+TEST_F(AttackTest, EachMachineRunsWithoutTheOther)
+{
+    Confront();
+    ControllerOf(*bot).Begin(true, false);
+    const Vector3 start = Position(*bot);
+    Watch(3.0f);
+    EXPECT_EQ(attackCount, 0);
+    EXPECT_GT(Vector3::Distance(start, Position(*bot)), 0.5f) << "it moved";
+
+    ControllerOf(*bot).MovingState = nullptr;
+    BrainOf(*bot).GetInputController()->MovingResultVector = Vector3::Zero();
+    ControllerOf(*bot).Begin(false, true);
+    Confront();
+    Step(5);
+    const Vector3 standing = Position(*bot);
+    Watch(3.0f);
+    EXPECT_GT(attackCount, 0);
+    EXPECT_LT(Vector3::Distance(standing, Position(*bot)), 0.05f) << "it stood";
+}
+
+// The sideways error is left out within 2 units of the target.
+TEST_F(AttackTest, TheAimIsTrueUpCloseAndOffBySpeedFartherAway)
+{
+    auto& shooting = *bot->GetComponent<Development::Characters::ShootController>();
+    auto& aim = *bot->GetSceneObject()->GetComponent<LookAtEnemyRotation>();
+    Step();
+    shooting.Accuracy = 3.0f;
+    for (const float distance : {1.5f, 10.0f}) {
+        Place(*enemy, Position(*bot) + Vector3{0.0f, 0.0f, distance});
+        const Vector3 course = aim.LeadToward(*enemy);
+        const float sideways = std::abs(course.x);
+        if (distance < 2.0f) {
+            EXPECT_NEAR(sideways, 0.0f, 1e-4f) << "at " << distance;
+        } else {
+            EXPECT_NEAR(sideways, 3.0f, 1e-3f) << "at " << distance << ": the error is 3 units of speed";
+        }
+    }
+}
+
+} // namespace
