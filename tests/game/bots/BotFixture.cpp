@@ -118,13 +118,13 @@ Vector3 BotFixture::Away(const Vector3& from) const
     }
 }
 
-void BotFixture::WallBetween(const Vector3& a, const Vector3& b)
+void BotFixture::WallBetween(const Vector3& a, const Vector3& b, float width)
 {
     Engine::SceneObject& wall = Engine::Runtime::Current().CreateObject("TestWall");
     wall.SetLayer(Engine::LayerNames::Index("Wall"));
     wall.GetTransform().SetPosition((a + b) * 0.5f + Vector3{0.0f, 1.0f, 0.0f});
     wall.GetTransform().SetForward((b - a).Normalized());
-    wall.AddComponent<Engine::BoxCollider>().Size = {4.0f, 2.0f, 0.4f};
+    wall.AddComponent<Engine::BoxCollider>().Size = {width, 2.0f, 0.4f};
     Engine::Physics::SyncTransforms();
 }
 

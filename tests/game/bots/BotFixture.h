@@ -46,8 +46,9 @@ public:
     static Engine::Vector3 Position(const Character& character);
     // Open ground far beyond every reaction radius from `from`.
     Engine::Vector3 Away(const Engine::Vector3& from) const;
-    // A wall across the line between the two points, at its middle.
-    void WallBetween(const Engine::Vector3& a, const Engine::Vector3& b);
+    // A wall across the line between the two points, at its middle (one the
+    // navigation mesh does not know of).
+    void WallBetween(const Engine::Vector3& a, const Engine::Vector3& b, float width = 4.0f);
     static Bot& BrainOf(const Character& character);
     static BotController& ControllerOf(const Character& character);
     // Starts the bot's machines (both unless told otherwise).

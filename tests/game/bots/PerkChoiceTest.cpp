@@ -1,0 +1,87 @@
+// A bot's perk at each level-up, through a running Deathmatch: one perk of
+// the whole list at random for every level it reaches, none at the level of
+// the player's ability offer, none for another character's level.
+#include "tests/game/bots/BotFixture.h"
+
+#include "engine/core/ComponentOf.h"
+#include "game/abilities/repositories/AbilityRepository.h"
+#include "game/bots/BotPerkSelectionLogic.h"
+#include "game/bots/IBotPerks.h"
+#include "game/characters/Character.h"
+#include "game/shell/EventManager.h"
+
+#include <vector>
+
+namespace {
+
+using Development::Events::EventManager;
+
+// Stands in for the perk manager: a list of four perks, and the ones taken.
+class TestPerks : public Engine::ComponentOf<TestPerks>, public Development::Bots::IBotPerks {
+public:
+    int Count = 4;
+    std::vector<int> Taken;
+    int PerkCount() const override { return Count; }
+    void TakePerk(int index) override { Taken.push_back(index); }
+};
+
+class PerkChoiceTest : public Testing::BotFixture {
+public:
+    void SetUp() override
+    {
+        StartDuel();
+        perks = &bot->GetSceneObject()->AddComponent<TestPerks>();
+    }
+    static void LevelUp(const Character& character, int level)
+    {
+        EventManager::OnPlayerLevelChanged.Raise(character.GetSceneObject(), level);
+    }
+
+    TestPerks* perks = nullptr;
+};
+
+TEST_F(PerkChoiceTest, EveryLevelButTheAbilitysBringsOnePerk)
+{
+    const int abilityLevel = Development::Bots::BotPerkSelectionLogic::AbilityLevel();
+    ASSERT_EQ(abilityLevel, Development::Abilities::Repositories::AbilityRepository::Instance()->ActivePerksLvlUp() + 1)
+        << "the level of the player's ability offer";
+    int expected = 0;
+    for (int level = 2; level <= abilityLevel + 3; ++level) {
+        LevelUp(*bot, level);
+        expected += level == abilityLevel ? 0 : 1;
+        EXPECT_EQ(static_cast<int>(perks->Taken.size()), expected) << "at level " << level;
+    }
+    for (const int index : perks->Taken) {
+        EXPECT_GE(index, 0);
+        EXPECT_LT(index, perks->Count);
+    }
+}
+
+TEST_F(PerkChoiceTest, AnotherCharactersLevelOrAnEmptyListBringsNothing)
+{
+    LevelUp(*enemy, 2);
+    EXPECT_TRUE(perks->Taken.empty());
+    perks->Count = 0;
+    LevelUp(*bot, 3);
+    EXPECT_TRUE(perks->Taken.empty());
+}
+
+// Repeats are allowed: over many levels every perk of the list comes up.
+TEST_F(PerkChoiceTest, ThePickIsUniformOverTheWholeList)
+{
+    const int abilityLevel = Development::Bots::BotPerkSelectionLogic::AbilityLevel();
+    std::vector<int> counts(static_cast<size_t>(perks->Count), 0);
+    for (int level = 2; level < 400; ++level) {
+        if (level != abilityLevel) {
+            LevelUp(*bot, level);
+        }
+    }
+    for (const int index : perks->Taken) {
+        ++counts[static_cast<size_t>(index)];
+    }
+    for (const int count : counts) {
+        EXPECT_GT(count, 60) << "about 100 of 397 each";
+    }
+}
+
+} // namespace
