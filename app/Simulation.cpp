@@ -171,10 +171,22 @@ void Simulation::StopAll(std::vector<Child>& running)
     running.clear();
 }
 
-void Simulation::ShowProgress(int running) const
+// On a terminal the line is rewritten in place; elsewhere one line a match.
+void Simulation::ShowProgress(int running)
 {
-    std::fprintf(stderr, "\rsimulating: %d of %d matches played, %d playing   ", done, matches, running);
-    std::fflush(stderr);
+    const bool terminal = isatty(STDERR_FILENO) != 0;
+    if (done == shown && running == showing) {
+        return;
+    }
+    if (terminal || done != shown) {
+        std::fprintf(stderr,
+                     terminal ? "\rsimulating: %d of %d matches played, %d playing   "
+                              : "simulating: %d of %d matches played, %d playing\n",
+                     done, matches, running);
+        std::fflush(stderr);
+    }
+    shown = done;
+    showing = running;
 }
 
 int Simulation::Run(const std::atomic<bool>& interrupted)
@@ -200,7 +212,9 @@ int Simulation::Run(const std::atomic<bool>& interrupted)
     StopAll(running);
     fs::remove_all(scratch, error);
     ShowProgress(0);
-    std::fputs("\n", stderr);
+    if (isatty(STDERR_FILENO) != 0) {
+        std::fputs("\n", stderr);
+    }
     std::fputs(table.Text(title).c_str(), stdout);
     std::ofstream file(csv, std::ios::binary | std::ios::trunc);
     file << table.Csv();

@@ -42,7 +42,7 @@ private:
     void Pump(std::vector<Child>& running, int timeoutMs);
     void Finish(Child& child);
     void StopAll(std::vector<Child>& running);
-    void ShowProgress(int running) const;
+    void ShowProgress(int running);
 
     std::filesystem::path executable;
     std::filesystem::path scratch;
@@ -55,6 +55,8 @@ private:
     int jobs = 1;
     int done = 0;
     int failed = 0;
+    int shown = -1;
+    int showing = -1;
 };
 
 } // namespace App

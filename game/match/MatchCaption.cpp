@@ -225,7 +225,8 @@ void MatchCaption::WritePlaying(LineWriter& put, const Room& room, const Values&
 void MatchCaption::OnCharacterDead(Characters::Character* character, Characters::IDamageable* /*source*/)
 {
     const Room* room = Room::Current();
-    if (character == nullptr || !character->IsPlayer || room == nullptr || leaving ||
+    // A player's character playing itself (self-play) is brought back instead.
+    if (character == nullptr || !character->IsPlayer || character->Bot || room == nullptr || leaving ||
         room->GetRoomMode() != RoomMode::Deathmatch || room->IsMatchFinished()) {
         return;
     }
