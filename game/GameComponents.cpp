@@ -7,7 +7,9 @@
 #include "engine/ui/UiComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/daily/DailyQuestComponents.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/services/AnalyticsComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
 #include "game/shell/LoadingPanel.h"
@@ -54,6 +56,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
     Profile::RegisterProfileComponents(registry);
+    Services::RegisterAnalyticsComponents(registry);
+    DailyQuests::RegisterDailyQuestComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }
 

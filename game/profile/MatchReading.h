@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/profile/PlayerMatchResult.h"
+
+#include <optional>
+
+namespace Development::Characters {
+class Character;
+}
+namespace Development::Match {
+class Room;
+class Score;
+} // namespace Development::Match
+
+namespace Development::Profile {
+
+// How the economy reads a match from the hub's payloads: the match code
+// installs these at start-up; until it does, each reads as nothing.
+struct MatchReading {
+    // The player's result in the room, or nothing when the room has no player.
+    std::optional<PlayerMatchResult> (*PlayerResultOf)(Match::Room& room) = nullptr;
+    RoomMode (*ModeOf)(Match::Room& room) = nullptr;
+    // The character whose score this is, or null.
+    Characters::Character* (*CharacterOf)(Match::Score& score) = nullptr;
+
+    static MatchReading& Installed();
+
+    static std::optional<PlayerMatchResult> PlayerResult(Match::Room* room);
+    // Any when the room or the reading is missing.
+    static RoomMode Mode(Match::Room* room);
+    static Characters::Character* Owner(Match::Score* score);
+};
+
+} // namespace Development::Profile
