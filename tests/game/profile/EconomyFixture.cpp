@@ -15,7 +15,7 @@ EconomyFixture::EconomyFixture() : previous(MatchReading::Installed())
         return *Find(room);
     };
     reading.ModeOf = [](Development::Match::Room& room) { return Find(room)->Mode; };
-    reading.CharacterOf = nullptr;
+    reading.CharacterOf = [](Development::Match::Score& score) { return reinterpret_cast<ScoreStandIn&>(score).Owner; };
 }
 
 EconomyFixture::~EconomyFixture()
@@ -51,6 +51,12 @@ Development::Match::Room* EconomyFixture::StartedRoom(Development::RoomMode mode
     result.Lifetime = lifetime;
     result.LivingCharacters = 1;
     return MakeRoom(result);
+}
+
+Development::Match::Score* EconomyFixture::MakeScore(Development::Characters::Character* character)
+{
+    scores.push_back({character});
+    return reinterpret_cast<Development::Match::Score*>(&scores.back());
 }
 
 void EconomyFixture::StartMatch(Development::Match::Room* room)

@@ -24,6 +24,9 @@ public:
     // A started match of `mode` with these player values.
     Development::Match::Room* StartedRoom(Development::RoomMode mode, int kills, int level, float lifetime);
 
+    // A score that belongs to `character` (null: to nobody).
+    Development::Match::Score* MakeScore(Development::Characters::Character* character);
+
     // The hub's match events.
     void StartMatch(Development::Match::Room* room);
     void LeaveMatch(Development::Match::Room* room, const std::string& leaveType = "normal");
@@ -43,7 +46,12 @@ private:
     };
     static Development::Profile::PlayerMatchResult* Find(Development::Match::Room& room);
 
+    struct ScoreStandIn {
+        Development::Characters::Character* Owner;
+    };
+
     std::deque<StandIn> rooms;
+    std::deque<ScoreStandIn> scores;
     Development::Profile::MatchReading previous;
 };
 
