@@ -8,8 +8,8 @@ namespace Development::DailyQuests {
 
 void RegisterDailyQuestComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<DailyQuestManager>("DailyQuestManager");
-    registry.Register<UpdateCaller>("UpdateCaller");
+    registry.Register<DailyQuestManager>();
+    registry.Register<UpdateCaller>();
 }
 
 } // namespace Development::DailyQuests

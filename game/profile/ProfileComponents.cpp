@@ -10,10 +10,10 @@ namespace Development::Profile {
 
 void RegisterProfileComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<PlayerProfile>("PlayerProfile");
-    registry.Register<Settings>("Settings");
-    registry.Register<RewardManager>("RewardManager");
-    registry.Register<BundleShop>("BundleShop");
+    registry.Register<PlayerProfile>();
+    registry.Register<Settings>();
+    registry.Register<RewardManager>();
+    registry.Register<BundleShop>();
 }
 
 } // namespace Development::Profile

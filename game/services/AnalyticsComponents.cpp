@@ -7,7 +7,7 @@ namespace Development::Services {
 
 void RegisterAnalyticsComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<AnalyticsManager>("AnalyticsManager");
+    registry.Register<AnalyticsManager>();
 }
 
 } // namespace Development::Services
