@@ -18,6 +18,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -72,6 +73,7 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
         }
         *started = true;
         game->SelectRoomMode(mode);
+        Development::Services::AnalyticsManager::Event_GameType(mode); // as the menu's mode button reports it
         loader->LoadScene(*loader->GetSceneRepository().GetRandomSceneForMode(mode));
     });
 }

@@ -1,8 +1,10 @@
 #include "game/daily/DailyQuest.h"
 
+#include "engine/core/Format.h"
 #include "engine/platform/Services.h"
 #include "game/characters/Character.h"
 #include "game/shell/EventManager.h"
+#include "game/tuning/Rounding.h"
 
 #include <algorithm>
 
@@ -64,6 +66,12 @@ void DailyQuest::OnRetire(std::function<void()> detach)
 std::string DailyQuest::GetDescription() const
 {
     return Description;
+}
+
+std::string DailyQuest::ProgressText() const
+{
+    const float shown = static_cast<float>(Tuning::RoundHalfToEven(CurrentValue * 10.0f)) / 10.0f;
+    return Engine::Format("{}/{}", shown, TargetValue);
 }
 
 void DailyQuest::IncreaseCurrentValue(float value)

@@ -51,6 +51,8 @@ public:
     // zero and the reward not collected.
     void Complete();
     virtual std::string GetDescription() const;
+    // The progress as the quest panel shows it: one decimal (halves to even), "/", the target: "12.3/2000".
+    std::string ProgressText() const;
 
     // Online only: up to the target, announcing the completion once.
     void IncreaseCurrentValue(float value);

@@ -79,6 +79,7 @@ void DailyQuestManager::OnFirstFrame()
     }
     if (CurrentDailyQuestsExists()) {
         SetQuestNextUpdateTime(Midnight(1));
+        LogSet("Today's quests");
     }
 }
 
@@ -237,7 +238,7 @@ void DailyQuestManager::LoadStartOrRandomDailyQuests()
         quest->Start();
     }
     SetQuestNextUpdateTime(Midnight(1));
-    Engine::Log::Info(Engine::Format("{} daily quests drawn", currentDailyQuests.size()));
+    LogSet("Daily quests drawn");
     EventManager::OnDailyQuestsUpdated.Raise(currentDailyQuests);
 }
 
@@ -258,6 +259,20 @@ void DailyQuestManager::ResetDay(const DailyQuestList& quests)
         Profile::StoredValues::WriteInt(PlayerProfile::QuestCoinsKey, 0);
     }
     QuestClaims::Begin(quests);
+}
+
+void DailyQuestManager::LogSet(std::string_view heading) const
+{
+    std::string text(heading);
+    const char* separator = ": ";
+    for (const std::shared_ptr<DailyQuest>& quest : currentDailyQuests) {
+        text += Engine::Format("{}{} {}{}", separator, quest->GetDescription(), quest->ProgressText(),
+                               quest->Reward.Collected ? " (claimed)"
+                               : quest->IsCompleted()  ? " (to claim)"
+                                                       : "");
+        separator = "; ";
+    }
+    Engine::Log::Info(text);
 }
 
 std::vector<std::string> DailyQuestManager::ChestNames() const

@@ -103,6 +103,7 @@ private:
     void ApplyClaims();
     int IndexOf(const DailyQuest& quest) const;
     std::vector<std::string> ChestNames() const;
+    void LogSet(std::string_view heading) const;
 
     static inline std::vector<std::string> registeredChests;
 

@@ -213,6 +213,13 @@ TEST_F(DailyQuestTest, EachQuestDescribesItselfWithItsTarget)
     for (const auto& [quest, text] : cases) {
         EXPECT_EQ(quest->GetDescription(), text);
     }
+    RunDistanceQuest run("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally, Reward);
+    const std::pair<float, const char*> progress[] = {
+        {0.0f, "0/2000"}, {12.34f, "12.3/2000"}, {0.25f, "0.2/2000"}, {1999.96f, "2000/2000"}};
+    for (const auto& [value, text] : progress) {
+        run.CurrentValue = value;
+        EXPECT_EQ(run.ProgressText(), text) << value;
+    }
     PlayMatchQuest odd("PlayMatches", "", 1.0f, static_cast<RoomMode>(7), QuestTimeType::Generally, Reward);
     EXPECT_THROW(odd.GetDescription(), std::out_of_range);
 }
