@@ -21,7 +21,6 @@ using Development::RoomMode;
 using Development::DailyQuests::DailyQuest;
 using Development::DailyQuests::DailyQuestList;
 using Development::DailyQuests::DailyQuestManager;
-using Development::DailyQuests::DailyQuestReward;
 using Development::DailyQuests::MakeFragsQuest;
 using Development::DailyQuests::PlayMatchQuest;
 using Development::DailyQuests::XmlCallbackSerializer;
@@ -30,7 +29,7 @@ using Engine::DateTime;
 
 namespace {
 
-constexpr DailyQuestReward Reward{false, 40, 150};
+using Testing::QuestReward;
 
 class DailyQuestManagerTest : public Testing::QuestFixture {
 public:
@@ -43,23 +42,16 @@ public:
     // A set of three drawn at `start`: kills in a match, matches played, coins earned.
     DailyQuestList SetOfThree(const DateTime& start)
     {
-        DailyQuestList quests{
-            std::make_shared<MakeFragsQuest>("MakeFrags", "Make kills in a match", 8.0f, QuestTimeType::Game, Reward),
-            std::make_shared<PlayMatchQuest>("PlayMatches", "Play matches", 10.0f, RoomMode::Any,
-                                             QuestTimeType::Generally, Reward),
-            std::make_shared<Development::DailyQuests::CollectCoinsQuest>("CollectCoins", "Earn coins", 4000.0f,
-                                                                          QuestTimeType::Generally, Reward)};
+        DailyQuestList quests{std::make_shared<MakeFragsQuest>("MakeFrags", "Make kills in a match", 8.0f,
+                                                               QuestTimeType::Game, QuestReward),
+                              std::make_shared<PlayMatchQuest>("PlayMatches", "Play matches", 10.0f, RoomMode::Any,
+                                                               QuestTimeType::Generally, QuestReward),
+                              std::make_shared<Development::DailyQuests::CollectCoinsQuest>(
+                                  "CollectCoins", "Earn coins", 4000.0f, QuestTimeType::Generally, QuestReward)};
         for (const auto& quest : quests) {
             quest->StartTime = start;
         }
         return quests;
-    }
-    std::string FileText() const
-    {
-        std::ifstream file(QuestFile());
-        std::stringstream text;
-        text << file.rdbuf();
-        return text.str();
     }
     int AsideFiles() const
     {
@@ -220,7 +212,7 @@ TEST_F(DailyQuestManagerTest, TheFileKeepsTheSetAndWithinMatchProgressIsNotKept)
     quests[1]->CurrentValue = 12.5f; // can hold any float
     quests[2]->Reward.Collected = true;
     WriteQuests(quests);
-    EXPECT_EQ(FileText(), R"(<?xml version="1.0" encoding="utf-8"?>
+    EXPECT_EQ(QuestFileText(), R"(<?xml version="1.0" encoding="utf-8"?>
 <ArrayOfDailyQuest xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
   <DailyQuest xsi:type="MakeFragsQuest">
     <Name>MakeFrags</Name>
@@ -280,7 +272,7 @@ TEST_F(DailyQuestManagerTest, TheFileKeepsTheSetAndWithinMatchProgressIsNotKept)
 TEST_F(DailyQuestManagerTest, ADamagedQuestFileIsKeptAsideWithOneWarningAndAFreshSetIsDrawn)
 {
     WriteQuests(SetOfThree(Today(9)));
-    const std::string good = FileText();
+    const std::string good = QuestFileText();
     const std::pair<const char*, std::string> cases[] = {
         {"truncated", good.substr(0, good.size() / 2)},
         {"empty", ""},
@@ -322,7 +314,7 @@ TEST_F(DailyQuestManagerTest, GoAsksForTheQuestsModeAndACompletedQuestIsRefused)
 {
     DailyQuestList quests = SetOfThree(Today(9));
     quests.push_back(std::make_shared<PlayMatchQuest>("PlayMatches", "Play matches in BR mode", 8.0f,
-                                                      RoomMode::BattleRoyale, QuestTimeType::Generally, Reward));
+                                                      RoomMode::BattleRoyale, QuestTimeType::Generally, QuestReward));
     quests.back()->StartTime = Today(9);
     quests[2]->CurrentValue = 4000.0f;
     WriteQuests(quests);

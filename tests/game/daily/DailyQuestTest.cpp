@@ -20,7 +20,6 @@ using Development::Characters::Character;
 using Development::DailyQuests::CollectCoinsQuest;
 using Development::DailyQuests::CollectGemsQuest;
 using Development::DailyQuests::DailyQuest;
-using Development::DailyQuests::DailyQuestReward;
 using Development::DailyQuests::MakeFragsQuest;
 using Development::DailyQuests::PlayMatchQuest;
 using Development::DailyQuests::ReachLevelQuest;
@@ -30,7 +29,7 @@ using Development::Events::EventManager;
 
 namespace {
 
-constexpr DailyQuestReward Reward{false, 40, 150};
+using Testing::QuestReward;
 
 class DailyQuestTest : public Testing::QuestFixture {
 public:
@@ -50,7 +49,7 @@ private:
 
 TEST_F(DailyQuestTest, KillsCountOnlyWhenThePlayerOwnsTheKillingSource)
 {
-    MakeFragsQuest quest("MakeFrags", "Make kills", 50.0f, QuestTimeType::Generally, Reward);
+    MakeFragsQuest quest("MakeFrags", "Make kills", 50.0f, QuestTimeType::Generally, QuestReward);
     quest.Start();
     Character& player = MakeCharacter(true, "Player");
     Character& bot = MakeCharacter(false, "Bot");
@@ -66,7 +65,7 @@ TEST_F(DailyQuestTest, KillsCountOnlyWhenThePlayerOwnsTheKillingSource)
 
 TEST_F(DailyQuestTest, AMatchQuestMustBeReachedWithinOneMatch)
 {
-    MakeFragsQuest quest("MakeFrags", "Make kills in a match", 8.0f, QuestTimeType::Game, Reward);
+    MakeFragsQuest quest("MakeFrags", "Make kills in a match", 8.0f, QuestTimeType::Game, QuestReward);
     quest.Start();
     Character& player = MakeCharacter(true, "Player");
     Character& bot = MakeCharacter(false, "Bot");
@@ -87,7 +86,7 @@ TEST_F(DailyQuestTest, AMatchQuestMustBeReachedWithinOneMatch)
 
 TEST_F(DailyQuestTest, ProgressStopsAtTheTargetAndCountsOnlyOnline)
 {
-    CollectCoinsQuest quest("CollectCoins", "Earn coins", 4000.0f, QuestTimeType::Generally, Reward);
+    CollectCoinsQuest quest("CollectCoins", "Earn coins", 4000.0f, QuestTimeType::Generally, QuestReward);
     quest.Start();
     Platform().Reachability().Set(Engine::NetworkReachability::None);
     LeaveMatch(StartedRoom(RoomMode::Deathmatch, 10, 40, 300.0f));
@@ -106,7 +105,7 @@ TEST_F(DailyQuestTest, ProgressStopsAtTheTargetAndCountsOnlyOnline)
 TEST_F(DailyQuestTest, TheRunIsMeasuredEveryFrameWithoutTheJumpOfARespawn)
 {
     StartGame();
-    RunDistanceQuest quest("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally, Reward);
+    RunDistanceQuest quest("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally, QuestReward);
     quest.Start();
     Character& player = MakeCharacter(true, "Player");
     Engine::Transform& transform = player.GetSceneObject()->GetTransform();
@@ -134,7 +133,7 @@ TEST_F(DailyQuestTest, TheRunIsMeasuredEveryFrameWithoutTheJumpOfARespawn)
 
 TEST_F(DailyQuestTest, ShotsCountFromWhicheverWeaponThePlayerHoldsNow)
 {
-    ShotQuest quest("ShotTask", "Make shots from different weapons", 300.0f, QuestTimeType::Generally, Reward);
+    ShotQuest quest("ShotTask", "Make shots from different weapons", 300.0f, QuestTimeType::Generally, QuestReward);
     quest.Start();
     Character& player = MakeCharacter(true, "Player");
     Character& bot = MakeCharacter(false, "Bot");
@@ -161,12 +160,12 @@ TEST_F(DailyQuestTest, GemsMatchesAndLevelsCountForThePlayer)
     Development::Profile::PlayerProfile& profile = StartProfile();
     Character& player = MakeCharacter(true, "Player");
     Character& bot = MakeCharacter(false, "Bot");
-    CollectGemsQuest gems("CollectGems", "Collect gems in match", 20.0f, QuestTimeType::Generally, Reward);
-    PlayMatchQuest anyMatch("PlayMatches", "Play matches", 10.0f, RoomMode::Any, QuestTimeType::Generally, Reward);
+    CollectGemsQuest gems("CollectGems", "Collect gems in match", 20.0f, QuestTimeType::Generally, QuestReward);
+    PlayMatchQuest anyMatch("PlayMatches", "Play matches", 10.0f, RoomMode::Any, QuestTimeType::Generally, QuestReward);
     PlayMatchQuest royale("PlayMatches", "Play matches in BR mode", 8.0f, RoomMode::BattleRoyale,
-                          QuestTimeType::Generally, Reward);
+                          QuestTimeType::Generally, QuestReward);
     profile.SetPlayerExp(100); // level 2
-    ReachLevelQuest level("ReachLevel", "Reach Level", 5.0f, QuestTimeType::Generally, Reward);
+    ReachLevelQuest level("ReachLevel", "Reach Level", 5.0f, QuestTimeType::Generally, QuestReward);
     level.CurrentValue = 2.0f;
     for (DailyQuest* quest : std::initializer_list<DailyQuest*>{&gems, &anyMatch, &royale, &level}) {
         quest->Start();
@@ -189,37 +188,41 @@ TEST_F(DailyQuestTest, GemsMatchesAndLevelsCountForThePlayer)
 TEST_F(DailyQuestTest, EachQuestDescribesItselfWithItsTarget)
 {
     const std::pair<std::shared_ptr<DailyQuest>, const char*> cases[] = {
-        {std::make_shared<RunDistanceQuest>("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally, Reward),
+        {std::make_shared<RunDistanceQuest>("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally,
+                                            QuestReward),
          "Run 2000 meters"},
-        {std::make_shared<MakeFragsQuest>("MakeFrags", "", 8.0f, QuestTimeType::Game, Reward),
+        {std::make_shared<MakeFragsQuest>("MakeFrags", "", 8.0f, QuestTimeType::Game, QuestReward),
          "Make 8 kills in a match"},
-        {std::make_shared<MakeFragsQuest>("MakeFrags", "", 50.0f, QuestTimeType::Generally, Reward), "Make 50 kills"},
-        {std::make_shared<ShotQuest>("ShotTask", "", 300.0f, QuestTimeType::Generally, Reward),
+        {std::make_shared<MakeFragsQuest>("MakeFrags", "", 50.0f, QuestTimeType::Generally, QuestReward),
+         "Make 50 kills"},
+        {std::make_shared<ShotQuest>("ShotTask", "", 300.0f, QuestTimeType::Generally, QuestReward),
          "Take 300 shots from different weapons"},
-        {std::make_shared<CollectGemsQuest>("CollectGems", "", 20.0f, QuestTimeType::Generally, Reward),
+        {std::make_shared<CollectGemsQuest>("CollectGems", "", 20.0f, QuestTimeType::Generally, QuestReward),
          "Collect 20 gems"},
-        {std::make_shared<CollectCoinsQuest>("CollectCoins", "", 4000.0f, QuestTimeType::Generally, Reward),
+        {std::make_shared<CollectCoinsQuest>("CollectCoins", "", 4000.0f, QuestTimeType::Generally, QuestReward),
          "Earn 4000 coins"},
-        {std::make_shared<ReachLevelQuest>("ReachLevel", "", 5.0f, QuestTimeType::Generally, Reward), "Reach 5 Level"},
-        {std::make_shared<PlayMatchQuest>("PlayMatches", "", 10.0f, RoomMode::Any, QuestTimeType::Generally, Reward),
+        {std::make_shared<ReachLevelQuest>("ReachLevel", "", 5.0f, QuestTimeType::Generally, QuestReward),
+         "Reach 5 Level"},
+        {std::make_shared<PlayMatchQuest>("PlayMatches", "", 10.0f, RoomMode::Any, QuestTimeType::Generally,
+                                          QuestReward),
          "Play 10 matches"},
         {std::make_shared<PlayMatchQuest>("PlayMatches", "", 8.0f, RoomMode::Deathmatch, QuestTimeType::Generally,
-                                          Reward),
+                                          QuestReward),
          "Play 8 matches in DM mode"},
         {std::make_shared<PlayMatchQuest>("PlayMatches", "", 12.5f, RoomMode::BattleRoyale, QuestTimeType::Generally,
-                                          Reward),
+                                          QuestReward),
          "Play 12.5 matches in BR mode"},
     };
     for (const auto& [quest, text] : cases) {
         EXPECT_EQ(quest->GetDescription(), text);
     }
-    RunDistanceQuest run("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally, Reward);
+    RunDistanceQuest run("RunDistance", "Run meters", 2000.0f, QuestTimeType::Generally, QuestReward);
     const std::pair<float, const char*> progress[] = {
         {0.0f, "0/2000"}, {12.34f, "12.3/2000"}, {0.25f, "0.2/2000"}, {1999.96f, "2000/2000"}};
     for (const auto& [value, text] : progress) {
         run.CurrentValue = value;
         EXPECT_EQ(run.ProgressText(), text) << value;
     }
-    PlayMatchQuest odd("PlayMatches", "", 1.0f, static_cast<RoomMode>(7), QuestTimeType::Generally, Reward);
+    PlayMatchQuest odd("PlayMatches", "", 1.0f, static_cast<RoomMode>(7), QuestTimeType::Generally, QuestReward);
     EXPECT_THROW(odd.GetDescription(), std::out_of_range);
 }

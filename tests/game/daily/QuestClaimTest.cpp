@@ -19,14 +19,13 @@ using Development::RoomMode;
 using Development::DailyQuests::DailyQuest;
 using Development::DailyQuests::DailyQuestList;
 using Development::DailyQuests::DailyQuestManager;
-using Development::DailyQuests::DailyQuestReward;
 using Development::DailyQuests::XmlCallbackSerializer;
 using Development::Profile::PlayerProfile;
 using Engine::DateTime;
 
 namespace {
 
-constexpr DailyQuestReward Reward{false, 40, 150};
+using Testing::QuestReward;
 
 class QuestClaimTest : public Testing::QuestFixture {
 public:
@@ -35,11 +34,11 @@ public:
     {
         DailyQuestList quests{
             std::make_shared<Development::DailyQuests::MakeFragsQuest>("MakeFrags", "Make kills", 50.0f,
-                                                                       QuestTimeType::Generally, Reward),
+                                                                       QuestTimeType::Generally, QuestReward),
             std::make_shared<Development::DailyQuests::CollectGemsQuest>("CollectGems", "Collect gems in match", 20.0f,
-                                                                         QuestTimeType::Generally, Reward),
+                                                                         QuestTimeType::Generally, QuestReward),
             std::make_shared<Development::DailyQuests::PlayMatchQuest>(
-                "PlayMatches", "Play matches", 10.0f, RoomMode::Any, QuestTimeType::Generally, Reward)};
+                "PlayMatches", "Play matches", 10.0f, RoomMode::Any, QuestTimeType::Generally, QuestReward)};
         for (const auto& quest : quests) {
             quest->StartTime = start;
         }
@@ -49,12 +48,6 @@ public:
     }
     DailyQuest& Quest(size_t index) { return *Manager().CurrentDailyQuests()[index]; }
     static PlayerProfile& Profile() { return *PlayerProfile::Instance(); }
-    std::string FileText() const
-    {
-        std::stringstream text;
-        text << std::ifstream(QuestFile()).rdbuf();
-        return text.str();
-    }
     void ExpectRefused(DailyQuest& quest, const std::string& message)
     {
         const int soft = Profile().SoftCoins();
@@ -86,7 +79,7 @@ TEST_F(QuestClaimTest, AClaimPaysBothCoinsAtOnceInOneSaveAndOnlyOnce)
     EXPECT_EQ(Manager().GetActiveTasksCount(), 2);
     ExpectRefused(Quest(0), "Daily Quest MakeFrags is collected");
     ExpectRefused(Quest(2), "Daily Quest PlayMatches isn't completed");
-    Development::DailyQuests::MakeFragsQuest stranger("MakeFrags", "", 1.0f, QuestTimeType::Generally, Reward);
+    Development::DailyQuests::MakeFragsQuest stranger("MakeFrags", "", 1.0f, QuestTimeType::Generally, QuestReward);
     stranger.CurrentValue = 1.0f;
     ExpectRefused(stranger, "Daily Quest MakeFrags is not one of today's");
 }
@@ -94,7 +87,7 @@ TEST_F(QuestClaimTest, AClaimPaysBothCoinsAtOnceInOneSaveAndOnlyOnce)
 TEST_F(QuestClaimTest, AClaimWhoseFileWasNeverWrittenStaysClaimedAfterARestart)
 {
     WriteQuests(Set(DateTime::FromParts(2026, 1, 5, 9)));
-    const std::string beforeClaim = FileText();
+    const std::string beforeClaim = QuestFileText();
     StartGame();
     Manager().ClaimReward(Quest(1));
     StopGame();

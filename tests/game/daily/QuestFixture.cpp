@@ -6,6 +6,9 @@
 #include "game/daily/XmlCallbackSerializer.h"
 #include "game/shell/EventManager.h"
 
+#include <fstream>
+#include <sstream>
+
 namespace Testing {
 
 using Development::DailyQuests::DailyQuestManager;
@@ -42,6 +45,13 @@ DailyQuestManager& QuestFixture::Manager()
 std::filesystem::path QuestFixture::QuestFile() const
 {
     return Engine::Services::Data().Path() / "CurrentDailyQuests.xml";
+}
+
+std::string QuestFixture::QuestFileText() const
+{
+    std::stringstream text;
+    text << std::ifstream(QuestFile()).rdbuf();
+    return text.str();
 }
 
 void QuestFixture::WriteQuests(const Development::DailyQuests::DailyQuestList& quests) const

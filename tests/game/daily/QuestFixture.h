@@ -18,6 +18,9 @@ class Character;
 
 namespace Testing {
 
+// What every catalogue quest pays.
+inline constexpr Development::DailyQuests::DailyQuestReward QuestReward{false, 40, 150};
+
 // A damage source owned by a scene object (a weapon stands in for it).
 class OwnedSource final : public Development::Characters::IDamageable, public Development::Weapons::IOwnedBy {
 public:
@@ -46,6 +49,7 @@ public:
     void StopGame();
     Development::DailyQuests::DailyQuestManager& Manager();
     std::filesystem::path QuestFile() const;
+    std::string QuestFileText() const;
     // Writes a quest file with these quests, as an earlier run left it.
     void WriteQuests(const Development::DailyQuests::DailyQuestList& quests) const;
     // The first current quest of this class, or null.
