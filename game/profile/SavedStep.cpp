@@ -4,6 +4,7 @@
 #include "engine/platform/Services.h"
 
 #include <exception>
+#include <string>
 
 namespace Development::Profile {
 
@@ -32,7 +33,12 @@ void SavedStep::Finish()
     std::vector<std::function<void()>> due = std::move(announcements);
     announcements.clear();
     for (std::function<void()>& announce : due) {
-        announce();
+        // The change is saved: a failing listener must not stop the others, nor leave the destructor.
+        try {
+            announce();
+        } catch (const std::exception& error) {
+            Engine::Log::Error(std::string("A listener failed after a saved change: ") + error.what());
+        }
     }
 }
 

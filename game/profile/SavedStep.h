@@ -15,7 +15,8 @@ namespace Development::Profile {
 //   { SavedStep step; profile.IncreaseCoins(...); WeaponService::AddWeaponInProfile(...); }
 // Checks that may refuse belong before the first write: a step left by an
 // exception still saves what was written, to keep memory and store alike, but
-// drops its announcements.
+// drops its announcements. A listener that throws while the step announces is
+// logged as an error and the others still hear.
 class SavedStep {
 public:
     SavedStep();
