@@ -39,6 +39,15 @@ CharacterShopItem* MockCharacterRepository::FindItem(CharacterName name) const
     return nullptr;
 }
 
+Characters::Character* MockCharacterRepository::GetSelectedCharacter() const
+{
+    if (Characters::Character* selected = selectedCharacter.Get()) {
+        return selected;
+    }
+    const CharacterShopItem* bob = FindItem(CharacterName::Bob);
+    return bob != nullptr ? bob->Template() : nullptr;
+}
+
 void MockCharacterRepository::SetSelectedCharacter(Characters::Character* character)
 {
     selectedCharacter = character;

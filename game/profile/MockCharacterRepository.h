@@ -24,7 +24,8 @@ public:
     // Null for a character the catalogue does not hold.
     CharacterShopItem* FindItem(CharacterName name) const;
     void SetSelectedCharacter(Characters::Character* character) override;
-    Characters::Character* GetSelectedCharacter() const override { return selectedCharacter.Get(); }
+    // The selection, or Bob's template when nothing is selected.
+    Characters::Character* GetSelectedCharacter() const override;
     void OnCharacterSelected(Characters::Character* character) { SetSelectedCharacter(character); }
 
 private:

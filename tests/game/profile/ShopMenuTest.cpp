@@ -193,3 +193,13 @@ TEST(BundleTableTest, KimboAndRukenAreTheNinjaPackAndEveryOtherBundleItemIsNauti
     EXPECT_EQ(&BundleShop::BundleFor("Harpoon").Completed, &EventManager::NauticalPackBought);
     EXPECT_EQ(BundleShop::FindBundle("gold_pack"), nullptr);
 }
+
+TEST_F(ShopMenuTest, WithNothingSelectedTheCatalogueOffersBob)
+{
+    OpenMenu();
+    Characters().SetSelectedCharacter(nullptr);
+    ASSERT_NE(Characters().GetSelectedCharacter(), nullptr);
+    EXPECT_EQ(Characters().GetSelectedCharacter()->Name, CharacterName::Bob);
+    Weapons().SetSelectedWeapon(nullptr);
+    EXPECT_EQ(Weapons().GetSelectedWeapon(), nullptr); // a weapon may stay unselected
+}
