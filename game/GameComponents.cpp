@@ -53,7 +53,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::Window>();
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
-    Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Services::RegisterAnalyticsComponents(registry);
