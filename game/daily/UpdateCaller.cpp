@@ -1,11 +1,26 @@
 #include "game/daily/UpdateCaller.h"
 
+#include "engine/core/Runtime.h"
+
 namespace Development::DailyQuests {
+
+namespace {
+
+struct UpdateCallbacks {
+    Engine::Event<> Callbacks;
+};
+
+} // namespace
 
 Engine::Event<>& UpdateCaller::Callbacks()
 {
-    static Engine::Event<> callbacks;
-    return callbacks;
+    return Engine::Runtime::Current().State<UpdateCallbacks>().Callbacks;
+}
+
+Engine::Event<>* UpdateCaller::CallbacksIfAny()
+{
+    Engine::Runtime* runtime = Engine::Runtime::TryCurrent();
+    return runtime != nullptr ? &runtime->State<UpdateCallbacks>().Callbacks : nullptr;
 }
 
 void UpdateCaller::OnCreated()

@@ -8,7 +8,8 @@ namespace Development::DailyQuests {
 
 // A per-frame step for plain objects (the running quest measures every frame):
 // the one instance calls every added callback each frame, in the order added.
-// Callbacks are added and removed by (target, method).
+// Callbacks are added and removed by (target, method), in the current
+// runtime's list, so two runtimes in one process keep theirs apart.
 class UpdateCaller : public Engine::ComponentOf<UpdateCaller>, public SingleInstance<UpdateCaller> {
 public:
     template <class T>
@@ -16,10 +17,13 @@ public:
     {
         Callbacks().Add(target, method);
     }
+    // Nothing to remove once the runtime has gone.
     template <class T>
     static void RemoveUpdateCallback(T* target, void (T::*method)())
     {
-        Callbacks().Remove(target, method);
+        if (Engine::Event<>* callbacks = CallbacksIfAny()) {
+            callbacks->Remove(target, method);
+        }
     }
     static int CallbackCount() { return Callbacks().ListenerCount(); }
 
@@ -30,6 +34,7 @@ protected:
 
 private:
     static Engine::Event<>& Callbacks();
+    static Engine::Event<>* CallbacksIfAny();
 
     bool claimed = false;
 };
