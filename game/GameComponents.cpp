@@ -5,9 +5,11 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/daily/DailyQuestComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/services/AnalyticsComponents.h"
 #include "game/shell/GameManager.h"
@@ -54,6 +56,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
+    Match::RegisterMatchComponents(registry);
+    Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Services::RegisterAnalyticsComponents(registry);
     DailyQuests::RegisterDailyQuestComponents(registry);
