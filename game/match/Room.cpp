@@ -18,6 +18,7 @@
 #include "game/profile/ICharacterRepository.h"
 #include "game/profile/IWeaponRepository.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/WeaponNames.h"
@@ -413,6 +414,8 @@ void Room::LeaveMatch()
         player->LeaveType = leaveType;
     }
     ++GameManager::GameCount;
+    // Reported as the player leaves, before the room finishes and before the match is paid.
+    Services::AnalyticsManager::SendPlayerBattleFinished(this);
     FinishMatch();
     EventManager::OnMatchLeft.Raise(this, leaveType);
 }

@@ -14,8 +14,9 @@ class Score;
 
 namespace Development::Profile {
 
-// How the economy reads a match from the hub's payloads: the match code
-// installs these at start-up; until it does, each reads as nothing.
+// How the economy reads a match from the hub's payloads. The installed
+// reading takes the real room and score apart; a test may put stand-ins in
+// its place (and back).
 struct MatchReading {
     // The player's result in the room, or nothing when the room has no player.
     std::optional<PlayerMatchResult> (*PlayerResultOf)(Match::Room& room) = nullptr;

@@ -23,6 +23,8 @@ struct PlayerMatchResult {
     bool IsDead = false;
     // Characters of the room still alive, the player included when alive.
     int LivingCharacters = 0;
+    // The place the match screens give the player (1 for the best; 0 when not known).
+    int Place = 0;
     // Total damage of the weapon held at the end.
     int Damage = 0;
     // A Deathmatch whose continue was used.

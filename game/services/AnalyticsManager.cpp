@@ -287,11 +287,15 @@ void AnalyticsManager::SendPlayerBattleFinished(Match::Room* room)
 
 namespace {
 
-// Characters not dead; a dead player counts itself in, as the match screens place it.
+// The place the match screens show; without one, the characters not dead, a
+// dead player counting itself in (it placed behind everyone still alive).
 int PlaceOf(const Profile::PlayerMatchResult& result)
 {
     if (result.Mode == RoomMode::Deathmatch) {
         return -1;
+    }
+    if (result.Place > 0) {
+        return result.Place;
     }
     return result.LivingCharacters + (result.IsDead ? 1 : 0);
 }

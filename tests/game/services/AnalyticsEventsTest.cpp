@@ -205,6 +205,12 @@ TEST_F(AnalyticsEventsTest, ABattleRoyalePlaceCountsTheLivingAndADeadPlayerAmong
         {"dead with three left alive: fourth", true, 3, "4"},
         {"dead last but one: second", true, 1, "2"},
     };
+    PlayerMatchResult placed = Finished(RoomMode::BattleRoyale);
+    placed.IsDead = true;
+    placed.LivingCharacters = 1; // more fell after the player
+    placed.Place = 5;            // the place the player died in
+    AnalyticsManager::SendPlayerBattleFinished(placed);
+    EXPECT_EQ(Only().Parameters.back(), (std::pair<std::string, std::string>{"place", "5"}));
     for (const PlaceCase& c : cases) {
         Platform().Analytics().Clear();
         PlayerMatchResult result = Finished(RoomMode::BattleRoyale);
