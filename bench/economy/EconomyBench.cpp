@@ -31,8 +31,8 @@ public:
     {
         Engine::Services::SetStore(std::make_unique<Engine::SqliteKeyValueStore>(services.DataPath() / "prefs.sqlite"));
         Development::Profile::MatchReading::Installed().PlayerResultOf =
-            [](Development::Match::Room& room) -> std::optional<PlayerMatchResult> {
-            return *reinterpret_cast<PlayerMatchResult*>(&room);
+            [](const Development::Match::Room& room) -> std::optional<PlayerMatchResult> {
+            return *reinterpret_cast<const PlayerMatchResult*>(&room);
         };
         runtime.CreateObject("PlayerProfile").AddComponent<Development::Profile::PlayerProfile>();
         rewards = &runtime.CreateObject("RewardManager").AddComponent<Development::Profile::RewardManager>();

@@ -17,6 +17,8 @@
 #include "game/match/Score.h"
 #include "game/profile/ICharacterRepository.h"
 #include "game/profile/IWeaponRepository.h"
+#include "game/profile/MatchReading.h"
+#include "game/profile/MatchReward.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
@@ -143,6 +145,11 @@ MatchResult Room::Result() const
         }
     }
     result.Duration = MatchDuration();
+    if (const std::optional<Profile::PlayerMatchResult> paid = Profile::MatchReading::PlayerResult(this)) {
+        const Profile::RewardAmount reward = Profile::MatchReward::For(*paid);
+        result.Coins = reward.Coins;
+        result.Exp = reward.Exp;
+    }
     return result;
 }
 

@@ -30,7 +30,7 @@ void ReadCharacter(const Characters::Character& player, PlayerMatchResult& resul
     }
 }
 
-std::optional<PlayerMatchResult> ReadRoom(Match::Room& room)
+std::optional<PlayerMatchResult> ReadRoom(const Match::Room& room)
 {
     const Characters::Character* player = room.GetPlayer();
     if (player == nullptr) {
@@ -48,7 +48,7 @@ std::optional<PlayerMatchResult> ReadRoom(Match::Room& room)
     return result;
 }
 
-RoomMode ModeOfRoom(Match::Room& room)
+RoomMode ModeOfRoom(const Match::Room& room)
 {
     return room.GetRoomMode();
 }
@@ -66,7 +66,7 @@ MatchReading& MatchReading::Installed()
     return installed;
 }
 
-std::optional<PlayerMatchResult> MatchReading::PlayerResult(Match::Room* room)
+std::optional<PlayerMatchResult> MatchReading::PlayerResult(const Match::Room* room)
 {
     const MatchReading& reading = Installed();
     if (room == nullptr || reading.PlayerResultOf == nullptr) {
@@ -75,7 +75,7 @@ std::optional<PlayerMatchResult> MatchReading::PlayerResult(Match::Room* room)
     return reading.PlayerResultOf(*room);
 }
 
-RoomMode MatchReading::Mode(Match::Room* room)
+RoomMode MatchReading::Mode(const Match::Room* room)
 {
     const MatchReading& reading = Installed();
     return room == nullptr || reading.ModeOf == nullptr ? RoomMode::Any : reading.ModeOf(*room);

@@ -19,16 +19,16 @@ namespace Development::Profile {
 // its place (and back).
 struct MatchReading {
     // The player's result in the room, or nothing when the room has no player.
-    std::optional<PlayerMatchResult> (*PlayerResultOf)(Match::Room& room) = nullptr;
-    RoomMode (*ModeOf)(Match::Room& room) = nullptr;
+    std::optional<PlayerMatchResult> (*PlayerResultOf)(const Match::Room& room) = nullptr;
+    RoomMode (*ModeOf)(const Match::Room& room) = nullptr;
     // The character whose score this is, or null.
     Characters::Character* (*CharacterOf)(Match::Score& score) = nullptr;
 
     static MatchReading& Installed();
 
-    static std::optional<PlayerMatchResult> PlayerResult(Match::Room* room);
+    static std::optional<PlayerMatchResult> PlayerResult(const Match::Room* room);
     // Any when the room or the reading is missing.
-    static RoomMode Mode(Match::Room* room);
+    static RoomMode Mode(const Match::Room* room);
     static Characters::Character* Owner(Match::Score* score);
 };
 

@@ -11,10 +11,10 @@ using Development::Profile::PlayerMatchResult;
 EconomyFixture::EconomyFixture() : previous(MatchReading::Installed())
 {
     MatchReading& reading = MatchReading::Installed();
-    reading.PlayerResultOf = [](Development::Match::Room& room) -> std::optional<PlayerMatchResult> {
+    reading.PlayerResultOf = [](const Development::Match::Room& room) -> std::optional<PlayerMatchResult> {
         return *Find(room);
     };
-    reading.ModeOf = [](Development::Match::Room& room) { return Find(room)->Mode; };
+    reading.ModeOf = [](const Development::Match::Room& room) { return Find(room)->Mode; };
     reading.CharacterOf = [](Development::Match::Score& score) { return reinterpret_cast<ScoreStandIn&>(score).Owner; };
 }
 
@@ -23,10 +23,10 @@ EconomyFixture::~EconomyFixture()
     MatchReading::Installed() = previous;
 }
 
-PlayerMatchResult* EconomyFixture::Find(Development::Match::Room& room)
+PlayerMatchResult* EconomyFixture::Find(const Development::Match::Room& room)
 {
     // A stand-in room is its own record.
-    return &reinterpret_cast<StandIn&>(room).Result;
+    return &reinterpret_cast<StandIn&>(const_cast<Development::Match::Room&>(room)).Result;
 }
 
 Development::Match::Room* EconomyFixture::MakeRoom(PlayerMatchResult result)

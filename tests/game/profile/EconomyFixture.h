@@ -44,7 +44,7 @@ private:
     struct StandIn {
         Development::Profile::PlayerMatchResult Result;
     };
-    static Development::Profile::PlayerMatchResult* Find(Development::Match::Room& room);
+    static Development::Profile::PlayerMatchResult* Find(const Development::Match::Room& room);
 
     struct ScoreStandIn {
         Development::Characters::Character* Owner;

@@ -170,7 +170,7 @@ TEST_F(MatchRewardTest, WithoutAPlayerInTheRoomNothingIsPaid)
     PlayerProfile& profile = StartProfile();
     StartRewards();
     Development::Profile::MatchReading::Installed().PlayerResultOf =
-        [](Development::Match::Room&) -> std::optional<PlayerMatchResult> { return std::nullopt; };
+        [](const Development::Match::Room&) -> std::optional<PlayerMatchResult> { return std::nullopt; };
     LeaveMatch(StartedRoom(RoomMode::Deathmatch, 3, 6, 120.0f));
     EXPECT_EQ(profile.SoftCoins(), 500);
     EXPECT_TRUE(GetLog().Contains(Engine::LogLevel::Warning, "without a player to reward"));

@@ -83,5 +83,7 @@ TEST_F(MatchRunAppTest, AHeadlessMatchIsPaidAndReportedAsAPlayedOne)
     EXPECT_EQ(store.GetInt("CountOfGames"), 1);
     EXPECT_NE(Output().find("Match reward: " + std::to_string(reward) + " coins"), std::string::npos) << Output();
     EXPECT_NE(Output().find("place " + finish.at("place").get<std::string>() + ","), std::string::npos) << Output();
+    // The result line carries the payment, so a batch of matches measures the economy too.
+    EXPECT_NE(Output().find(", coins " + std::to_string(reward) + ", experience 0"), std::string::npos) << Output();
     EXPECT_TRUE(std::filesystem::exists(Data() / "CurrentDailyQuests.xml"));
 }
