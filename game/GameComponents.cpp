@@ -5,8 +5,10 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -52,6 +54,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
+    Match::RegisterMatchComponents(registry);
+    Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }
