@@ -7,6 +7,8 @@
 #include "engine/ui/UiComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/EffectsComponents.h"
+#include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -17,6 +19,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/TuningComponents.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/AreaDamageComponents.h"
 #include "game/weapons/WeaponComponents.h"
 
 namespace Development {
@@ -53,6 +56,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterControlComponents(registry);
     Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
+    Characters::RegisterEffectsComponents(registry);
+    Weapons::RegisterAreaDamageComponents(registry);
+    Abilities::PassivePerks::RegisterPassivePerks(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }

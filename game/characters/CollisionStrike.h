@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/core/ComponentOf.h"
+#include "engine/core/Ref.h"
+#include "game/characters/IDamageable.h"
+#include "game/weapons/IOwnedBy.h"
+
+#include <vector>
+
+namespace Development::Characters {
+
+class Character;
+
+// Bumping into another character pushes it away at once and hurts it a moment
+// later, at most once per PendingTime for each victim however often they touch.
+class CollisionStrike : public Engine::ComponentOf<CollisionStrike>, public IDamageable, public Weapons::IOwnedBy {
+public:
+    static constexpr float PendingTime = 0.1f;
+    // Closer than this there is no direction to push in.
+    static constexpr float SamePlace = 1e-5f;
+
+    float Force = 6.0f;
+
+    template <class F>
+    static void Fields(F& f)
+    {
+        f("BaseDamage", &CollisionStrike::baseDamage);
+        f("DamageType", &CollisionStrike::damageType);
+        f("Force", &CollisionStrike::Force);
+    }
+
+    int BaseDamage() const override { return baseDamage; }
+    void SetBaseDamage(int value) override { baseDamage = value; }
+    int Damage() override { return baseDamage; }
+    DamageType GetDamageType() const override { return damageType; }
+    void SetDamageType(DamageType value) override { damageType = value; }
+    Engine::SceneObject* GetOwner() const override { return owner.Get(); }
+    void SetOwner(Engine::SceneObject* value) override { owner = value; }
+
+    // A bump of this character's motion into `victim`.
+    void Strike(Character& victim);
+    bool IsPending(const Character& victim) const;
+
+protected:
+    void OnCreated() override;
+    void OnMotionBump(const Engine::MotionHit& hit) override;
+    // A deactivated striker's waits were cut short: nothing is pending any more.
+    void OnDisabled() override;
+
+private:
+    struct Pending {
+        Engine::Ref<Character> Victim;
+        bool Hit = false;
+    };
+
+    Pending& Entry(Character& victim);
+    Engine::Routine DamageRoutine(Engine::Ref<Character> victim);
+
+    int baseDamage = 5;
+    DamageType damageType = DamageType::Simple;
+    Engine::Ref<Engine::SceneObject> owner;
+    std::vector<Pending> charactersStrike;
+};
+
+} // namespace Development::Characters
