@@ -9,6 +9,7 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/characters/ArenaPieces.h"
 
 namespace Development {
 
@@ -22,6 +23,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime);
     scenes->Install();
+    arenaPieces = std::make_unique<Environment::ArenaPieces>(runtime);
 }
 
 GameSetup::~GameSetup() = default;

@@ -5,17 +5,12 @@
 
 namespace Development::Environment {
 
-void DestroyableObject::OnCreated()
-{
-    animation = GetComponent<ShakeAnimation>();
-}
-
 void DestroyableObject::ApplyDamage(int damage)
 {
     if (destroyed) {
         return;
     }
-    if (ShakeAnimation* shake = animation.Get()) {
+    if (auto* shake = GetComponent<ShakeAnimation>()) {
         shake->Play(AnimationSpeed);
     }
     Health -= damage;

@@ -7,8 +7,6 @@
 
 namespace Development::Environment {
 
-class ShakeAnimation;
-
 // A prop with health (tagged "DestroyableObject"): each hit shakes it, and at
 // 0 health it bursts into its effect, leaves its remains on the ground (when
 // it has any) and is gone.
@@ -38,13 +36,9 @@ public:
     void ApplyDamage(int damage) override;
     bool IsDestroyed() const { return destroyed; }
 
-protected:
-    void OnCreated() override;
-
 private:
     void Break();
 
-    Engine::Ref<ShakeAnimation> animation;
     bool destroyed = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/characters/InvisibilityZone.h"
 #include "game/characters/ShakeAnimation.h"
 #include "game/characters/Shield.h"
+#include "game/characters/Spinner.h"
 #include "game/characters/Stun.h"
 #include "game/characters/Transparency.h"
 
@@ -26,6 +27,7 @@ void RegisterEffectsComponents(Engine::ComponentRegistry& registry)
     registry.Register<Environment::Transparency>("Transparency");
     registry.Register<Environment::DestroyableObject>("DestroyableObject");
     registry.Register<Environment::ShakeAnimation>("ShakeAnimation");
+    registry.Register<Environment::Spinner>("Spinner");
 }
 
 } // namespace Development::Characters

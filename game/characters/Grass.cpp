@@ -52,7 +52,6 @@ const std::vector<Engine::Ref<Grass>>& Grass::BushesOf(const Character& characte
 
 void Grass::OnCreated()
 {
-    animation = GetComponent<ShakeAnimation>();
     Transparency* fading = GetComponent<Transparency>();
     transparency = fading != nullptr ? fading : &GetSceneObject()->AddComponent<Transparency>();
     EventManager::OnCharacterDead.Add(this, &Grass::OnCharacterDead);
@@ -79,7 +78,7 @@ void Grass::OnTriggerEnter(Engine::Collider& other)
     if (character == nullptr || !object.CompareTag(Tags::Player)) {
         return;
     }
-    if (ShakeAnimation* shake = animation.Get()) {
+    if (auto* shake = GetComponent<ShakeAnimation>()) {
         shake->Play();
     }
     ListOf(*character, true)->emplace_back(this);

@@ -12,7 +12,6 @@ class IDamageable;
 
 namespace Development::Environment {
 
-class ShakeAnimation;
 class Transparency;
 
 // A bush: it shakes when the player brushes into it, and turns see-through
@@ -54,7 +53,6 @@ private:
     bool PlayerHidesInMyCluster(const Characters::Character& hero) const;
 
     Engine::Ref<Transparency> transparency;
-    Engine::Ref<ShakeAnimation> animation;
     Engine::Ref<Characters::Character> player;
     bool isTransparent = false;
     bool listening = false;

@@ -61,6 +61,12 @@ void Transparency::SmoothChangeTransparency(float to, float time)
     if (renderers.empty()) {
         return;
     }
+    // An inactive object runs no routines (a character leaving its bush as it
+    // falls): it takes the value at once.
+    if (!GetSceneObject()->IsActiveInHierarchy()) {
+        SetTransparency(to);
+        return;
+    }
     if (!transparencyRoutine.IsNull()) {
         StopRoutine(transparencyRoutine);
         transparencyRoutine = {};

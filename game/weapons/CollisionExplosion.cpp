@@ -6,6 +6,7 @@
 #include "game/characters/ShootController.h"
 #include "game/tuning/Rounding.h"
 #include "game/weapons/BlastRing.h"
+#include "game/weapons/EffectReplay.h"
 #include "game/weapons/Projectile.h"
 #include "game/weapons/Weapon.h"
 
@@ -118,6 +119,7 @@ void CollisionExplosion::PlaceEffect(const Engine::Vector3& position) const
     const Engine::Vector3 at{position.x + EffectOffset.x, EffectOffset.y, position.z + EffectOffset.z};
     effect->GetTransform().SetPositionAndRotation(at, original->GetTransform().GetRotation());
     effect->GetTransform().SetLocalScale(EffectScale);
+    ReplayParticles(*effect);
     if (BlastRing* ring = effect->GetComponentInChildren<BlastRing>()) {
         ring->Spread(Radius);
     }

@@ -1,6 +1,7 @@
 #include "game/weapons/Puddle.h"
 
 #include "engine/physics/Contact.h"
+#include "game/weapons/EffectReplay.h"
 #include "game/weapons/PeriodicDamageZone.h"
 #include "game/weapons/Projectile.h"
 
@@ -69,6 +70,7 @@ void Puddle::Impact(Engine::SceneObject*, const Engine::Contact& contact)
     const Engine::Vector3 point = contact.PointCount > 0 ? contact.FirstPoint().Position : GetTransform().GetPosition();
     const float height = point.y >= 0.0f ? ZoneHeight : point.y + ZoneHeight;
     zone->GetTransform().SetPosition({point.x, height, point.z});
+    ReplayParticles(*zone->GetSceneObject());
     zone->SetOwner(owner.Get());
 }
 
