@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
 #include "game/characters/ArenaPieces.h"
+#include "game/match/MatchArenaFormat.h"
 
 namespace Development {
 
@@ -17,11 +18,11 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
 {
     // Physics first: its data names the layers that templates and scenes use.
     Engine::PhysicsComponents::Install(runtime);
-    navigation = Engine::ArenaNavigation::Install(runtime);
+    navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
-    Engine::ArenaScenes::Install(*scenes, runtime);
+    Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());
     scenes->Install();
     arenaPieces = std::make_unique<Environment::ArenaPieces>(runtime);
 }

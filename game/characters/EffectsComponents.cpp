@@ -17,17 +17,17 @@ namespace Development::Characters {
 
 void RegisterEffectsComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<Stun>("Stun");
-    registry.Register<Shield>("Shield");
-    registry.Register<Healing>("Healing");
-    registry.Register<Invisibility>("Invisibility");
-    registry.Register<CollisionStrike>("CollisionStrike");
-    registry.Register<Environment::InvisibilityZone>("InvisibilityZone");
-    registry.Register<Environment::Grass>("Grass");
-    registry.Register<Environment::Transparency>("Transparency");
-    registry.Register<Environment::DestroyableObject>("DestroyableObject");
-    registry.Register<Environment::ShakeAnimation>("ShakeAnimation");
-    registry.Register<Environment::Spinner>("Spinner");
+    registry.Register<Stun>();
+    registry.Register<Shield>();
+    registry.Register<Healing>();
+    registry.Register<Invisibility>();
+    registry.Register<CollisionStrike>();
+    registry.Register<Environment::InvisibilityZone>();
+    registry.Register<Environment::Grass>();
+    registry.Register<Environment::Transparency>();
+    registry.Register<Environment::DestroyableObject>();
+    registry.Register<Environment::ShakeAnimation>();
+    registry.Register<Environment::Spinner>();
 }
 
 } // namespace Development::Characters

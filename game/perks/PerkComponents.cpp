@@ -14,14 +14,14 @@ namespace Development::Abilities::PassivePerks {
 
 void RegisterPassivePerks(Engine::ComponentRegistry& registry)
 {
-    registry.Register<ExtraRangePerk>("ExtraRangePerk");
-    registry.Register<ReloadSpeedPerk>("ReloadSpeedPerk");
-    registry.Register<ReduceFireRatePerk>("ReduceFireRatePerk");
-    registry.Register<MovementSpeedPerk>("MovementSpeedPerk");
-    registry.Register<ReducedDamagePerk>("ReducedDamagePerk");
-    registry.Register<FireImmunityPerk>("FireImmunityPerk");
-    registry.Register<PoisonImmunityPerk>("PoisonImmunityPerk");
-    registry.Register<VampirismPerk>("VampirismPerk");
+    registry.Register<ExtraRangePerk>();
+    registry.Register<ReloadSpeedPerk>();
+    registry.Register<ReduceFireRatePerk>();
+    registry.Register<MovementSpeedPerk>();
+    registry.Register<ReducedDamagePerk>();
+    registry.Register<FireImmunityPerk>();
+    registry.Register<PoisonImmunityPerk>();
+    registry.Register<VampirismPerk>();
 }
 
 } // namespace Development::Abilities::PassivePerks

@@ -14,14 +14,14 @@ namespace Development::Weapons {
 
 void RegisterAreaDamageComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<CollisionExplosion>("CollisionExplosion");
-    registry.Register<ExplosionWeapon>("ExplosionWeapon");
-    registry.Register<PeriodicDamage>("PeriodicDamage");
-    registry.Register<PeriodicDamageBody>("PeriodicDamageBody");
-    registry.Register<PeriodicDamageWeapon>("PeriodicDamageWeapon");
-    registry.Register<PeriodicDamageZone>("PeriodicDamageZone");
-    registry.Register<Puddle>("Puddle");
-    registry.Register<BlastRing>("BlastRing");
+    registry.Register<CollisionExplosion>();
+    registry.Register<ExplosionWeapon>();
+    registry.Register<PeriodicDamage>();
+    registry.Register<PeriodicDamageBody>();
+    registry.Register<PeriodicDamageWeapon>();
+    registry.Register<PeriodicDamageZone>();
+    registry.Register<Puddle>();
+    registry.Register<BlastRing>();
 }
 
 } // namespace Development::Weapons
