@@ -3,21 +3,16 @@
 // damage zones lying under their feet and a patch of bushes two of them hide
 // in. Once the pools have grown, a frame must allocate nothing.
 #include "bench/common/AllocationCounter.h"
-#include "bench/common/SilentAudio.h"
-#include "engine/audio/Audio.h"
+#include "bench/common/GameRange.h"
 #include "engine/core/ComponentOf.h"
-#include "engine/core/LayerNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/BoxCollider.h"
-#include "game/GameSetup.h"
 #include "game/characters/Character.h"
 #include "game/characters/ShootController.h"
 #include "game/characters/sandbox/SandboxScenery.h"
 #include "game/shell/EventManager.h"
 #include "game/weapons/CollisionExplosion.h"
-#include "game/weapons/CombatTuning.h"
 #include "game/weapons/PeriodicDamageZone.h"
 #include "game/weapons/ProjectileWeapon.h"
 #include "game/weapons/Puddle.h"
@@ -26,7 +21,6 @@
 
 #include <array>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,7 +30,7 @@ using Development::Characters::Character;
 using Development::Weapons::PeriodicDamageZone;
 using Development::Weapons::ProjectileWeapon;
 
-constexpr float FrameDelta = 1.0f / 60.0f;
+constexpr float FrameDelta = Engine::Bench::GameRange::FrameDelta;
 constexpr int LyingZones = 20;
 constexpr int WarmUpFrames = 4800;
 // Long enough to outlast any run.
@@ -71,13 +65,10 @@ private:
     }
 };
 
-class Battlefield {
+class Battlefield : public Engine::Bench::GameRange {
 public:
-    Battlefield() : setup(std::make_unique<Development::GameSetup>(runtime))
+    Battlefield()
     {
-        Engine::Audio::Install(&sound);
-        Development::Weapons::CombatTuning::Create(runtime);
-        runtime.Frame(FrameDelta);
         Block({0, -0.5f, 0}, {60, 1, 60}, "Ground");
         for (const float side : {-1.0f, 1.0f}) {
             Block({0, 1, 16 * side}, {32, 2, 1}, "Wall");
@@ -85,13 +76,6 @@ public:
         }
         Development::Characters::SandboxScenery::MakeBushPatch(runtime, {0, 0, 7}, 3, 2);
     }
-    ~Battlefield()
-    {
-        runtime.Quit();
-        Engine::Audio::Install(nullptr);
-    }
-    Battlefield(const Battlefield&) = delete;
-    Battlefield& operator=(const Battlefield&) = delete;
 
     // A character that never dies, holding the weapon of that template, facing `toward`.
     void Armed(const char* character, const char* weapon, const Engine::Vector3& at, const Engine::Vector3& toward)
@@ -144,20 +128,9 @@ public:
 
     int LiveZones() const { return static_cast<int>(runtime.FindObjectsOfType<PeriodicDamageZone>().size()); }
 
-    Engine::Bench::SilentAudio sound;
-    Engine::Runtime runtime;
     uint64_t volleys = 0;
 
 private:
-    void Block(const Engine::Vector3& centre, const Engine::Vector3& size, const char* layer)
-    {
-        Engine::SceneObject& block = runtime.CreateObject(layer);
-        block.SetLayer(Engine::LayerNames::Index(layer));
-        block.GetTransform().SetPosition(centre);
-        block.AddComponent<Engine::BoxCollider>().Size = size;
-    }
-
-    std::unique_ptr<Development::GameSetup> setup;
     std::vector<Character*> characters;
     std::vector<ProjectileWeapon*> weapons;
     std::vector<PeriodicDamageZone*> zones;

@@ -8,9 +8,14 @@
 
 namespace Development::Characters {
 
+CollisionStrike::CollisionStrike()
+{
+    baseDamage = DefaultDamage;
+}
+
 void CollisionStrike::OnCreated()
 {
-    owner = GetSceneObject();
+    ownerObject = GetSceneObject();
 }
 
 void CollisionStrike::OnDisabled()

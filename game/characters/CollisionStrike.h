@@ -2,8 +2,7 @@
 
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
-#include "game/characters/IDamageable.h"
-#include "game/weapons/IOwnedBy.h"
+#include "game/weapons/DamageDealer.h"
 
 #include <vector>
 
@@ -13,13 +12,17 @@ class Character;
 
 // Bumping into another character pushes it away at once and hurts it a moment
 // later, at most once per PendingTime for each victim however often they touch.
-class CollisionStrike : public Engine::ComponentOf<CollisionStrike>, public IDamageable, public Weapons::IOwnedBy {
+class CollisionStrike : public Engine::ComponentOf<CollisionStrike>, public Weapons::DamageDealer {
 public:
     static constexpr float PendingTime = 0.1f;
     // Closer than this there is no direction to push in.
     static constexpr float SamePlace = 1e-5f;
 
+    static constexpr int DefaultDamage = 5;
+
     float Force = 6.0f;
+
+    CollisionStrike();
 
     template <class F>
     static void Fields(F& f)
@@ -28,14 +31,6 @@ public:
         f("DamageType", &CollisionStrike::damageType);
         f("Force", &CollisionStrike::Force);
     }
-
-    int BaseDamage() const override { return baseDamage; }
-    void SetBaseDamage(int value) override { baseDamage = value; }
-    int Damage() override { return baseDamage; }
-    DamageType GetDamageType() const override { return damageType; }
-    void SetDamageType(DamageType value) override { damageType = value; }
-    Engine::SceneObject* GetOwner() const override { return owner.Get(); }
-    void SetOwner(Engine::SceneObject* value) override { owner = value; }
 
     // A bump of this character's motion into `victim`.
     void Strike(Character& victim);
@@ -56,9 +51,6 @@ private:
     Pending& Entry(Character& victim);
     Engine::Routine DamageRoutine(Engine::Ref<Character> victim);
 
-    int baseDamage = 5;
-    DamageType damageType = DamageType::Simple;
-    Engine::Ref<Engine::SceneObject> owner;
     std::vector<Pending> charactersStrike;
 };
 

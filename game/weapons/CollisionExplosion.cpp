@@ -127,7 +127,7 @@ void CollisionExplosion::PlaceEffect(const Engine::Vector3& position) const
 
 void CollisionExplosion::HurtAround(const Engine::Vector3& position)
 {
-    const Engine::SceneObject* shooter = owner.Get();
+    const Engine::SceneObject* shooter = ownerObject.Get();
     const auto* shooting = shooter != nullptr ? shooter->GetComponent<Characters::ShootController>() : nullptr;
     if (shooting != nullptr) {
         shooting->Enemies(victims);
@@ -146,7 +146,7 @@ void CollisionExplosion::HurtAround(const Engine::Vector3& position)
 
 const Weapon* CollisionExplosion::OwnerWeapon() const
 {
-    const Engine::SceneObject* shooter = owner.Get();
+    const Engine::SceneObject* shooter = ownerObject.Get();
     const auto* shooting = shooter != nullptr ? shooter->GetComponent<Characters::ShootController>() : nullptr;
     return shooting != nullptr ? shooting->CurrentWeapon.Get() : nullptr;
 }

@@ -4,9 +4,8 @@
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
-#include "game/characters/IDamageable.h"
+#include "game/weapons/DamageDealer.h"
 #include "game/weapons/IExplosionSource.h"
-#include "game/weapons/IOwnedBy.h"
 #include "game/weapons/NamedPools.h"
 #include "game/weapons/WeaponEvents.h"
 
@@ -31,8 +30,7 @@ class Weapon;
 // Immunities do not spare anyone. Effects of one template share a pool per
 // scene ("<template>ExplosionPool").
 class CollisionExplosion : public Engine::ComponentOf<CollisionExplosion>,
-                           public Characters::IDamageable,
-                           public IOwnedBy,
+                           public DamageDealer,
                            public IExplosionSource {
 public:
     Engine::AudioClip ExplosionSound;
@@ -54,13 +52,6 @@ public:
         f("EffectTemplate", &CollisionExplosion::EffectTemplate);
     }
 
-    int BaseDamage() const override { return baseDamage; }
-    void SetBaseDamage(int value) override { baseDamage = value; }
-    int Damage() override { return baseDamage; }
-    DamageType GetDamageType() const override { return damageType; }
-    void SetDamageType(DamageType value) override { damageType = value; }
-    Engine::SceneObject* GetOwner() const override { return owner.Get(); }
-    void SetOwner(Engine::SceneObject* value) override { owner = value; }
     // The owner's weapon in hand: its shot-boost factor (1 without one) and name.
     float GetDamageMultiplier() const override;
     std::string_view GetDamageWeaponName() const override;
@@ -89,9 +80,6 @@ private:
     void HurtAround(const Engine::Vector3& position);
     const Weapon* OwnerWeapon() const;
 
-    int baseDamage = 0;
-    DamageType damageType = DamageType::Simple;
-    Engine::Ref<Engine::SceneObject> owner;
     Pool<Engine::SceneObject>* pool = nullptr;
     Engine::Ref<Projectile> projectile;
     Engine::Ref<Weapon> damageSource;

@@ -2,8 +2,7 @@
 
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
-#include "game/characters/IDamageable.h"
-#include "game/weapons/IOwnedBy.h"
+#include "game/weapons/DamageDealer.h"
 
 namespace Development::Characters {
 class Character;
@@ -15,18 +14,10 @@ namespace Development::Weapons {
 // every Delay seconds, ceil(Duration / Delay) ticks in all, the first Delay
 // seconds after the hit; a new hit of the same shooter starts the duration
 // again. It stays on the combatant for the match, resting between hits.
-class PeriodicDamage : public Engine::ComponentOf<PeriodicDamage>, public Characters::IDamageable, public IOwnedBy {
+class PeriodicDamage : public Engine::ComponentOf<PeriodicDamage>, public DamageDealer {
 public:
     float Duration = 0.0f;
     float Delay = 1.0f;
-
-    int BaseDamage() const override { return baseDamage; }
-    void SetBaseDamage(int value) override { baseDamage = value; }
-    int Damage() override { return baseDamage; }
-    DamageType GetDamageType() const override { return damageType; }
-    void SetDamageType(DamageType value) override { damageType = value; }
-    Engine::SceneObject* GetOwner() const override { return owner.Get(); }
-    void SetOwner(Engine::SceneObject* value) override { owner = value; }
 
     void UpdateEffect() { currentDuration = Duration; }
     void StopEffect();
@@ -45,9 +36,6 @@ protected:
     void OnDestroyed() override;
 
 private:
-    int baseDamage = 0;
-    DamageType damageType = DamageType::Simple;
-    Engine::Ref<Engine::SceneObject> owner;
     Engine::Ref<Characters::Character> target;
     float tickTimer = 0.0f;
     float currentDuration = 0.0f;

@@ -83,10 +83,10 @@ void PeriodicDamageZone::OnCharacterDead(Characters::Character* character, Chara
 
 void PeriodicDamageZone::OnSetOwner(Engine::SceneObject* value)
 {
-    if (value == owner.Get()) {
+    if (value == ownerObject.Get()) {
         return;
     }
-    owner = value;
+    ownerObject = value;
     ownerTakeDamage = value != nullptr ? value->GetComponent<ITakeDamage>() : nullptr;
 }
 

@@ -2,8 +2,7 @@
 
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
-#include "game/characters/IDamageable.h"
-#include "game/weapons/IOwnedBy.h"
+#include "game/weapons/DamageDealer.h"
 #include "game/weapons/TargetDamageTick.h"
 
 #include <string>
@@ -21,9 +20,7 @@ namespace Development::Weapons {
 // target entered first hurts it. It goes away Duration seconds after it was
 // laid; Duration, Delay and BaseDamage come from the periodic-damage table
 // under Name ("Colorado", "Pyromancer").
-class PeriodicDamageZone : public Engine::ComponentOf<PeriodicDamageZone>,
-                           public Characters::IDamageable,
-                           public IOwnedBy {
+class PeriodicDamageZone : public Engine::ComponentOf<PeriodicDamageZone>, public DamageDealer {
 public:
     float Delay = 0.5f;
     float Duration = 3.0f;
@@ -39,12 +36,6 @@ public:
         f("Name", &PeriodicDamageZone::Name);
     }
 
-    int BaseDamage() const override { return baseDamage; }
-    void SetBaseDamage(int value) override { baseDamage = value; }
-    int Damage() override { return baseDamage; }
-    DamageType GetDamageType() const override { return damageType; }
-    void SetDamageType(DamageType value) override { damageType = value; }
-    Engine::SceneObject* GetOwner() const override { return owner.Get(); }
     void SetOwner(Engine::SceneObject* value) override { OnSetOwner(value); }
     void OnSetOwner(Engine::SceneObject* value);
 
@@ -67,9 +58,6 @@ private:
     Engine::Routine DisableAfter(float seconds);
     void Tick(TargetDamageTick& record);
 
-    int baseDamage = 0;
-    DamageType damageType = DamageType::Simple;
-    Engine::Ref<Engine::SceneObject> owner;
     Engine::Ref<Characters::ITakeDamage> ownerTakeDamage;
     bool tableRead = false;
 };
