@@ -413,3 +413,20 @@ TEST_F(AreaDamageTest, AWeaponsBurningWithoutARhythmIsRefusedAndTheDefaultStands
     ASSERT_NE(body, nullptr) << "its projectiles carry the burning";
     EXPECT_EQ(body->Delay, Development::Weapons::PeriodicDamageWeapon::DefaultDelay);
 }
+
+TEST_F(AreaDamageTest, ANameTheTablesDoNotKnowIsReportedAtTheFirstFrame)
+{
+    ExpectErrors();
+    Tune();
+    ProjectileWeapon& weapon = MakeWeapon({});
+    weapon.GetSceneObject()->AddComponent<Development::Weapons::ExplosionWeapon>().Name = "Spoon";
+    Frame();
+    EXPECT_TRUE(GetLog().Contains(Engine::LogLevel::Error, "ExplosionWeapon"));
+    EXPECT_EQ(weapon.GetPool()->First()->GetComponent<CollisionExplosion>(), nullptr) << "no blast to deal";
+    Engine::SceneObject& laid = GetRuntime().CreateObject("Zone");
+    laid.SetActive(false);
+    laid.AddComponent<PeriodicDamageZone>().Name = "Spoon";
+    GetLog().Clear();
+    laid.SetActive(true);
+    EXPECT_TRUE(GetLog().Contains(Engine::LogLevel::Error, "PeriodicDamageZone"));
+}
