@@ -54,7 +54,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::Window>();
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
-    Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
     Characters::RegisterEffectsComponents(registry);
     Weapons::RegisterAreaDamageComponents(registry);

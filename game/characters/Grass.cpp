@@ -1,5 +1,6 @@
 #include "game/characters/Grass.h"
 
+#include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
 #include "game/characters/HidingPlaces.h"
@@ -23,15 +24,23 @@ const std::vector<Engine::Ref<Grass>> NoBushes;
 
 } // namespace
 
-std::vector<Grass::Inside>& Grass::CharactersGrass()
+namespace {
+
+// Which bushes each character of a runtime stands in.
+struct BushesEntered {
+    std::vector<Grass::Inside> Characters;
+};
+
+} // namespace
+
+std::vector<Grass::Inside>& Grass::CharactersGrass(Engine::Runtime& runtime)
 {
-    static std::vector<Inside> inside;
-    return inside;
+    return runtime.State<BushesEntered>().Characters;
 }
 
 std::vector<Engine::Ref<Grass>>* Grass::ListOf(const Character& character, bool make)
 {
-    std::vector<Inside>& all = CharactersGrass();
+    std::vector<Inside>& all = CharactersGrass(character.GetRuntime());
     std::erase_if(all, [](const Inside& entry) { return entry.Character.Get() == nullptr; });
     for (Inside& entry : all) {
         if (entry.Character.Get() == &character) {
@@ -66,7 +75,7 @@ void Grass::OnDestroyed()
         EventManager::OnCharacterSpawned.Remove(this, &Grass::OnCharacterSpawned);
         listening = false;
     }
-    for (Inside& entry : CharactersGrass()) {
+    for (Inside& entry : CharactersGrass(GetRuntime())) {
         std::erase_if(entry.Bushes, [this](const Engine::Ref<Grass>& bush) { return bush.Get() == this; });
     }
 }

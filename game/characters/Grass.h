@@ -28,6 +28,11 @@ public:
     // The bushes a character stands in, in the order it entered them (empty
     // for one that stands in none).
     static const std::vector<Engine::Ref<Grass>>& BushesOf(const Characters::Character& character);
+    // One character's bushes, as the runtime keeps them.
+    struct Inside {
+        Engine::Ref<Characters::Character> Character;
+        std::vector<Engine::Ref<Grass>> Bushes;
+    };
     bool IsTransparent() const { return isTransparent; }
 
     void OnCharacterDead(Characters::Character* character, Characters::IDamageable* damageable);
@@ -41,12 +46,7 @@ protected:
     void OnTriggerExit(Engine::Collider& other) override;
 
 private:
-    struct Inside {
-        Engine::Ref<Characters::Character> Character;
-        std::vector<Engine::Ref<Grass>> Bushes;
-    };
-
-    static std::vector<Inside>& CharactersGrass();
+    static std::vector<Inside>& CharactersGrass(Engine::Runtime& runtime);
     static std::vector<Engine::Ref<Grass>>* ListOf(const Characters::Character& character, bool make);
     void Leave(const Characters::Character& character);
     bool ShouldBeTransparent() const;

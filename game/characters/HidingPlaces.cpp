@@ -35,13 +35,26 @@ void HidingPlaces::FindBushes(std::vector<Engine::Ref<Grass>>& into)
     }
 }
 
+namespace {
+
+// The groupings of a runtime without a game manager, made when first asked for.
+struct OwnAreas {
+    std::unique_ptr<ObjectAreasLoader<InvisibilityZone>> HideZones;
+    std::unique_ptr<ObjectAreasLoader<Grass>> Bushes;
+};
+
+} // namespace
+
 ObjectAreasLoader<InvisibilityZone>& HidingPlaces::InvisibilityAreas()
 {
     if (GameManager* manager = GameManager::Instance(); manager != nullptr && manager->InvisibilityAreas) {
         return *manager->InvisibilityAreas;
     }
-    static ObjectAreasLoader<InvisibilityZone> own(AreaRadius, &FindHideZones);
-    return own;
+    OwnAreas& own = Engine::Runtime::Current().State<OwnAreas>();
+    if (!own.HideZones) {
+        own.HideZones = std::make_unique<ObjectAreasLoader<InvisibilityZone>>(AreaRadius, &FindHideZones);
+    }
+    return *own.HideZones;
 }
 
 ObjectAreasLoader<Grass>& HidingPlaces::GrassAreas()
@@ -49,8 +62,11 @@ ObjectAreasLoader<Grass>& HidingPlaces::GrassAreas()
     if (GameManager* manager = GameManager::Instance(); manager != nullptr && manager->GrassAreas) {
         return *manager->GrassAreas;
     }
-    static ObjectAreasLoader<Grass> own(AreaRadius, &FindBushes);
-    return own;
+    OwnAreas& own = Engine::Runtime::Current().State<OwnAreas>();
+    if (!own.Bushes) {
+        own.Bushes = std::make_unique<ObjectAreasLoader<Grass>>(AreaRadius, &FindBushes);
+    }
+    return *own.Bushes;
 }
 
 } // namespace Development::Environment

@@ -109,7 +109,7 @@ bool Invisibility::SomeoneHidesClose()
         return false;
     }
     shooting->Enemies(enemies);
-    const bool inRoom = Visibility::InRoom();
+    const bool inRoom = Visibility::InRoom(GetRuntime());
     const Engine::Vector3 position = GetTransform().GetPosition();
     for (const Character* other : enemies) {
         if (other->IsDead || (!inRoom && other->IsPlayer) || (inRoom && !HidesItself(*other))) {

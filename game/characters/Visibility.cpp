@@ -1,9 +1,29 @@
 #include "game/characters/Visibility.h"
 
+#include "engine/core/Runtime.h"
 #include "game/characters/Character.h"
 #include "game/characters/IInvisibility.h"
 
 namespace Development::Characters {
+
+namespace {
+
+struct RoomSeam {
+    Visibility::RoomQuestion RoomIsOpen = nullptr;
+};
+
+} // namespace
+
+void Visibility::SetRoomQuestion(Engine::Runtime& runtime, RoomQuestion question)
+{
+    runtime.State<RoomSeam>().RoomIsOpen = question;
+}
+
+bool Visibility::InRoom(Engine::Runtime& runtime)
+{
+    const RoomSeam* seam = runtime.FindState<RoomSeam>();
+    return seam != nullptr && seam->RoomIsOpen != nullptr && seam->RoomIsOpen(runtime);
+}
 
 bool Visibility::IsVisible(const Character& target)
 {

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace Engine {
+class Runtime;
+}
+
 namespace Development::Characters {
 
 class Character;
@@ -14,11 +18,12 @@ public:
     // Seen by the others: not hidden.
     static bool IsVisible(const Character& target);
 
-    // Whether a match room is running. The match installs it; without it the
-    // hiding rules of a scene without a room apply (any character but the
-    // player standing close reveals a hidden one).
-    static inline bool (*RoomIsOpen)() = nullptr;
-    static bool InRoom() { return RoomIsOpen != nullptr && RoomIsOpen(); }
+    // Whether a match room is running in the runtime. The match installs the
+    // question; without it the hiding rules of a scene without a room apply
+    // (any character but the player standing close reveals a hidden one).
+    using RoomQuestion = bool (*)(const Engine::Runtime& runtime);
+    static void SetRoomQuestion(Engine::Runtime& runtime, RoomQuestion question);
+    static bool InRoom(Engine::Runtime& runtime);
 };
 
 } // namespace Development::Characters

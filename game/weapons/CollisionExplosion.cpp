@@ -18,12 +18,13 @@ namespace {
 
 constexpr const char* PoolSuffix = "ExplosionPool";
 
+struct ExplosionPools : NamedPools<Engine::SceneObject> {};
+
 } // namespace
 
-NamedPools<Engine::SceneObject>& CollisionExplosion::ExplosionsPools()
+NamedPools<Engine::SceneObject>& CollisionExplosion::ExplosionsPools(Engine::Runtime& runtime)
 {
-    static NamedPools<Engine::SceneObject> pools;
-    return pools;
+    return runtime.State<ExplosionPools>();
 }
 
 void CollisionExplosion::OnCreated()
@@ -56,7 +57,8 @@ void CollisionExplosion::OnEnabled()
 void CollisionExplosion::SetEffect(Engine::SceneObject* effect)
 {
     EffectTemplate = effect;
-    pool = effect != nullptr ? ExplosionsPools().FindOrMake(effect->GetName() + PoolSuffix, *effect) : nullptr;
+    pool =
+        effect != nullptr ? ExplosionsPools(GetRuntime()).FindOrMake(effect->GetName() + PoolSuffix, *effect) : nullptr;
 }
 
 void CollisionExplosion::FollowDamageOf(Weapon& weapon, float share)
@@ -132,7 +134,8 @@ void CollisionExplosion::HurtAround(const Engine::Vector3& position)
     if (shooting != nullptr) {
         shooting->Enemies(victims);
     } else {
-        victims.assign(Character::Everyone().begin(), Character::Everyone().end());
+        const std::vector<Character*>& everyone = Character::Everyone(GetRuntime());
+        victims.assign(everyone.begin(), everyone.end());
     }
     for (Character* victim : victims) {
         if (victim->IsDead || victim->GetSceneObject() == shooter || !victim->GetSceneObject()->IsActiveInHierarchy()) {

@@ -67,7 +67,8 @@ public:
     bool HasExploded() const { return exploded; }
     Pool<Engine::SceneObject>* GetPool() const { return pool; }
 
-    static NamedPools<Engine::SceneObject>& ExplosionsPools();
+    // The explosion effects' pools of a runtime, by name.
+    static NamedPools<Engine::SceneObject>& ExplosionsPools(Engine::Runtime& runtime);
 
 protected:
     void OnCreated() override;

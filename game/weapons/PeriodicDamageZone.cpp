@@ -30,6 +30,11 @@ void ListenForDeathsOnce()
     (void)Listening;
 }
 
+// Every receiver that ever entered a zone of the runtime.
+struct DamageTicks {
+    std::vector<TargetDamageTick> Records;
+};
+
 ITakeDamage* ReceiverOf(const Engine::Collider& collider)
 {
     return collider.GetSceneObject()->GetComponent<ITakeDamage>();
@@ -37,15 +42,14 @@ ITakeDamage* ReceiverOf(const Engine::Collider& collider)
 
 } // namespace
 
-std::vector<TargetDamageTick>& PeriodicDamageZone::TargetsDamageTick()
+std::vector<TargetDamageTick>& PeriodicDamageZone::TargetsDamageTick(Engine::Runtime& runtime)
 {
-    static std::vector<TargetDamageTick> records;
-    return records;
+    return runtime.State<DamageTicks>().Records;
 }
 
-TargetDamageTick* PeriodicDamageZone::FindRecord(const ITakeDamage* target)
+TargetDamageTick* PeriodicDamageZone::FindRecord(Engine::Runtime& runtime, const ITakeDamage* target)
 {
-    for (TargetDamageTick& record : TargetsDamageTick()) {
+    for (TargetDamageTick& record : TargetsDamageTick(runtime)) {
         if (record.Target.Get() == target) {
             return &record;
         }
@@ -53,19 +57,19 @@ TargetDamageTick* PeriodicDamageZone::FindRecord(const ITakeDamage* target)
     return nullptr;
 }
 
-const TargetDamageTick* PeriodicDamageZone::RecordOf(const ITakeDamage& target)
+const TargetDamageTick* PeriodicDamageZone::RecordOf(Engine::Runtime& runtime, const ITakeDamage& target)
 {
-    return FindRecord(&target);
+    return FindRecord(runtime, &target);
 }
 
 // Records stay for as long as their target exists, so a target that comes
 // back keeps its timer; those of targets that are gone make room.
-TargetDamageTick& PeriodicDamageZone::RecordFor(ITakeDamage& target)
+TargetDamageTick& PeriodicDamageZone::RecordFor(Engine::Runtime& runtime, ITakeDamage& target)
 {
-    if (TargetDamageTick* found = FindRecord(&target)) {
+    if (TargetDamageTick* found = FindRecord(runtime, &target)) {
         return *found;
     }
-    std::vector<TargetDamageTick>& records = TargetsDamageTick();
+    std::vector<TargetDamageTick>& records = TargetsDamageTick(runtime);
     std::erase_if(records, [](const TargetDamageTick& record) { return record.Target.Get() == nullptr; });
     TargetDamageTick& made = records.emplace_back();
     made.Target = &target;
@@ -75,7 +79,8 @@ TargetDamageTick& PeriodicDamageZone::RecordFor(ITakeDamage& target)
 
 void PeriodicDamageZone::OnCharacterDead(Characters::Character* character, Characters::IDamageable*)
 {
-    if (TargetDamageTick* record = character != nullptr ? FindRecord(character) : nullptr) {
+    TargetDamageTick* record = character != nullptr ? FindRecord(character->GetRuntime(), character) : nullptr;
+    if (record != nullptr) {
         record->Zones.clear();
         record->TickTimer = 0.0f;
     }
@@ -124,7 +129,7 @@ Engine::Routine PeriodicDamageZone::DisableAfter(float seconds)
 
 void PeriodicDamageZone::OnDisabled()
 {
-    for (TargetDamageTick& record : TargetsDamageTick()) {
+    for (TargetDamageTick& record : TargetsDamageTick(GetRuntime())) {
         std::erase_if(record.Zones, [this](const Engine::Ref<PeriodicDamageZone>& zone) { return zone.Get() == this; });
     }
 }
@@ -132,13 +137,13 @@ void PeriodicDamageZone::OnDisabled()
 void PeriodicDamageZone::OnTriggerEnter(Engine::Collider& other)
 {
     if (ITakeDamage* receiver = ReceiverOf(other)) {
-        RecordFor(*receiver).Zones.emplace_back(this);
+        RecordFor(GetRuntime(), *receiver).Zones.emplace_back(this);
     }
 }
 
 void PeriodicDamageZone::OnTriggerExit(Engine::Collider& other)
 {
-    if (TargetDamageTick* record = FindRecord(ReceiverOf(other))) {
+    if (TargetDamageTick* record = FindRecord(GetRuntime(), ReceiverOf(other))) {
         const auto found =
             std::find_if(record->Zones.begin(), record->Zones.end(),
                          [this](const Engine::Ref<PeriodicDamageZone>& zone) { return zone.Get() == this; });
@@ -155,7 +160,7 @@ void PeriodicDamageZone::OnFrame()
     if (self == nullptr || !(Delay > 0.0f)) {
         return;
     }
-    std::vector<TargetDamageTick>& records = TargetsDamageTick();
+    std::vector<TargetDamageTick>& records = TargetsDamageTick(GetRuntime());
     // By index: a tick may kill, and the death empties that target's zones.
     for (size_t i = 0; i < records.size(); ++i) {
         if (records[i].Target.Get() == self || records[i].Zones.empty() || records[i].Zones.front().Get() != this) {

@@ -40,8 +40,8 @@ public:
     void OnSetOwner(Engine::SceneObject* value);
 
     // The records of every receiver that ever entered a zone, shared by all zones.
-    static std::vector<TargetDamageTick>& TargetsDamageTick();
-    static const TargetDamageTick* RecordOf(const Characters::ITakeDamage& target);
+    static std::vector<TargetDamageTick>& TargetsDamageTick(Engine::Runtime& runtime);
+    static const TargetDamageTick* RecordOf(Engine::Runtime& runtime, const Characters::ITakeDamage& target);
     static void OnCharacterDead(Characters::Character* character, Characters::IDamageable* damageable);
 
 protected:
@@ -52,8 +52,8 @@ protected:
     void OnTriggerExit(Engine::Collider& other) override;
 
 private:
-    static TargetDamageTick* FindRecord(const Characters::ITakeDamage* target);
-    static TargetDamageTick& RecordFor(Characters::ITakeDamage& target);
+    static TargetDamageTick* FindRecord(Engine::Runtime& runtime, const Characters::ITakeDamage* target);
+    static TargetDamageTick& RecordFor(Engine::Runtime& runtime, Characters::ITakeDamage& target);
     void ReadTable();
     Engine::Routine DisableAfter(float seconds);
     void Tick(TargetDamageTick& record);

@@ -7,10 +7,15 @@
 
 namespace Development::Weapons {
 
-NamedPools<PeriodicDamageZone>& Puddle::PuddlePools()
+namespace {
+
+struct ZonePools : NamedPools<PeriodicDamageZone> {};
+
+} // namespace
+
+NamedPools<PeriodicDamageZone>& Puddle::PuddlePools(Engine::Runtime& runtime)
 {
-    static NamedPools<PeriodicDamageZone> pools;
-    return pools;
+    return runtime.State<ZonePools>();
 }
 
 std::string Puddle::PoolNameFor(const Engine::SceneObject& shooter)
@@ -49,7 +54,7 @@ Engine::Routine Puddle::FindPoolOnceOwned()
     PeriodicDamageZone* zone =
         PuddleTemplate.Get() != nullptr ? PuddleTemplate->GetComponent<PeriodicDamageZone>() : nullptr;
     if (pool == nullptr && zone != nullptr) {
-        pool = PuddlePools().FindOrMake(PoolNameFor(*owner.Get()), *zone);
+        pool = PuddlePools(GetRuntime()).FindOrMake(PoolNameFor(*owner.Get()), *zone);
     }
 }
 

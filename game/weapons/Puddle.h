@@ -38,7 +38,8 @@ public:
     void OnProjectileHit(Projectile* projectile, Engine::SceneObject* target, const Engine::Contact& contact);
     Pool<PeriodicDamageZone>* GetPool() const { return pool; }
 
-    static NamedPools<PeriodicDamageZone>& PuddlePools();
+    // The zones' pools of a runtime, one per shooter.
+    static NamedPools<PeriodicDamageZone>& PuddlePools(Engine::Runtime& runtime);
     static std::string PoolNameFor(const Engine::SceneObject& owner);
 
 protected:

@@ -41,10 +41,7 @@ int DamageLog::TotalFor(const Character& victim) const
     return total;
 }
 
-EffectsFixture::~EffectsFixture()
-{
-    SetInRoom(false);
-}
+EffectsFixture::~EffectsFixture() = default;
 
 void EffectsFixture::Bushes(const Engine::Vector3& centre, int columns, int rows)
 {
@@ -53,7 +50,8 @@ void EffectsFixture::Bushes(const Engine::Vector3& centre, int columns, int rows
 
 void EffectsFixture::SetInRoom(bool open)
 {
-    Development::Characters::Visibility::RoomIsOpen = open ? +[] { return true; } : nullptr;
+    Development::Characters::Visibility::SetRoomQuestion(GetRuntime(),
+                                                         open ? +[](const Engine::Runtime&) { return true; } : nullptr);
 }
 
 void EffectsFixture::MoveTo(Character& character, const Engine::Vector3& position)

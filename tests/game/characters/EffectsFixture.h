@@ -42,7 +42,7 @@ public:
     // A patch of bush cells of 1 m around `centre`, as the sandbox makes them.
     void Bushes(const Engine::Vector3& centre, int columns = 1, int rows = 1);
     // A match room is running (the hiding rules of a match) or not.
-    static void SetInRoom(bool open);
+    void SetInRoom(bool open);
     // Moves a character; its capsule follows at the next physics step.
     void MoveTo(Development::Characters::Character& character, const Engine::Vector3& position);
 };

@@ -188,7 +188,7 @@ TEST_F(AreaDamageTest, TheBlastShowsItsReachFromASharedPool)
     Ready({&HolderOf(grenades)});
     CollisionExplosion& blast = BlastOf(grenades);
     ASSERT_NE(blast.GetPool(), nullptr);
-    EXPECT_EQ(blast.GetPool(), CollisionExplosion::ExplosionsPools().Find("ExplosionExplosionPool"));
+    EXPECT_EQ(blast.GetPool(), CollisionExplosion::ExplosionsPools(GetRuntime()).Find("ExplosionExplosionPool"));
     blast.GetSceneObject()->SetActive(true);
     blast.Explode({4, 1.2f, 7});
     Frame(12);
@@ -355,8 +355,9 @@ TEST_F(AreaDamageTest, APooledZonesFirstLifeIsTheTunedOne)
     auto* puddle = flasks.GetPool()->First()->GetComponent<Development::Weapons::Puddle>();
     ASSERT_NE(puddle, nullptr);
     ASSERT_NE(puddle->GetPool(), nullptr);
-    EXPECT_EQ(puddle->GetPool(), Development::Weapons::Puddle::PuddlePools().Find(
-                                     Development::Weapons::Puddle::PoolNameFor(*HolderOf(flasks).GetSceneObject())));
+    EXPECT_EQ(puddle->GetPool(),
+              Development::Weapons::Puddle::PuddlePools(GetRuntime())
+                  .Find(Development::Weapons::Puddle::PoolNameFor(*HolderOf(flasks).GetSceneObject())));
     Engine::Contact ground;
     ground.PointCount = 1;
     ground.Points[0].Position = {2, 0, 5};
