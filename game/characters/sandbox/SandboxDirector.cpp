@@ -168,7 +168,7 @@ void SandboxDirector::PlaceTargets(const Engine::Vector3& origin, const Engine::
 }
 
 // One standing target hides in a patch of bushes (the aim assist cannot see
-// it); the player has a patch at its side and two crates at its right.
+// it); the player has a patch at its side and a crate on the way to the targets and one to its left.
 void SandboxDirector::PlaceEffectsScenery(const Engine::Vector3& origin, const Engine::Vector3& forward)
 {
     Engine::Runtime& runtime = *GetSceneObject()->GetScene()->GetRuntime();
@@ -177,7 +177,9 @@ void SandboxDirector::PlaceEffectsScenery(const Engine::Vector3& origin, const E
         SandboxScenery::MakeBushPatch(runtime, homes[HiddenTarget].Position, 3, 3);
     }
     SandboxScenery::MakeBushPatch(runtime, origin - right * 3.0f, 2, 3);
-    for (const Engine::Vector3& at : {origin + right * 3.0f + forward, origin + right * 3.0f - forward * 1.5f}) {
+    // One where shots at a walking target pass, one off to the left; the
+    // ground straight ahead stays clear to walk and aim over.
+    for (const Engine::Vector3& at : {origin + right * 1.3f + forward * 3.0f, origin - right * 3.2f + forward * 3.2f}) {
         crates.push_back({&SandboxScenery::MakeCrate(runtime, at), at, false});
     }
 }

@@ -56,25 +56,30 @@ void SandboxScenery::MakeBushPatch(Engine::Runtime& runtime, const Engine::Vecto
 
 void SandboxScenery::MakeBush(Engine::Runtime& runtime, const Engine::Vector3& at)
 {
+    // Built inactive: a collider enters the physics world with the shape it
+    // has when it is first enabled.
     Engine::SceneObject& bush = runtime.CreateObject("Sandbox Bush");
+    bush.SetActive(false);
     bush.SetTag(std::string(Tags::HideZone));
     bush.SetLayer(Engine::LayerNames::Index("HideZone"));
     bush.GetTransform().SetPosition(at);
     auto& trigger = bush.AddComponent<Engine::BoxCollider>();
     trigger.Centre = {0.0f, BushTriggerHeight / 2.0f, 0.0f};
     trigger.Size = {CellSize, BushTriggerHeight, CellSize};
-    trigger.SetIsTrigger(true);
+    trigger.IsTrigger = true;
     auto& mesh = bush.AddComponent<Engine::MeshRenderer>();
     mesh.Shape = Engine::PrimitiveShape::Sphere;
     mesh.Centre = {0.0f, BushHeight / 2.0f, 0.0f};
     mesh.Size = {CellSize * BushSpread, BushHeight, CellSize * BushSpread};
     mesh.Material = BushLook(runtime);
     GiveComponentsOf(runtime, Environment::ArenaPieces::BushTemplate, bush);
+    bush.SetActive(true);
 }
 
 Engine::SceneObject& SandboxScenery::MakeCrate(Engine::Runtime& runtime, const Engine::Vector3& at)
 {
     Engine::SceneObject& crate = runtime.CreateObject("Crate");
+    crate.SetActive(false);
     crate.SetTag(std::string(Tags::DestroyableObject));
     crate.SetLayer(Engine::LayerNames::Index("Prop"));
     crate.GetTransform().SetPosition({at.x, 0.0f, at.z});
@@ -87,6 +92,7 @@ Engine::SceneObject& SandboxScenery::MakeCrate(Engine::Runtime& runtime, const E
     mesh.Size = size;
     mesh.Material.Color = {0.62f, 0.42f, 0.22f, 1.0f};
     GiveComponentsOf(runtime, Environment::ArenaPieces::PropTemplate, crate);
+    crate.SetActive(true);
     return crate;
 }
 

@@ -93,3 +93,19 @@ TEST(EffectsScreenshotTest, StunnedTargetsShowStarsOverTheirHeads)
     const int stunned = Count(game, run + Script("stun-around.txt"), "effects-stunned.png", Targets, IsBrightYellow);
     EXPECT_GT(stunned, idle + 100);
 }
+
+// The crate the sandbox puts where shots at a walking target pass bursts into
+// dust and splinters after a few of them.
+TEST(EffectsScreenshotTest, ACrateInTheLineOfFireBreaks)
+{
+    constexpr Box Crate{0.5, 0.3, 0.56, 0.42};
+    const auto isCrate = [](const Rgb& p) {
+        return p.R > 150 && p.R < 215 && p.G > 100 && p.G < 160 && p.B > 40 && p.B < 110;
+    };
+    Testing::GameRun game;
+    const Testing::Picture standing = game.Shoot(Sandbox + "--sandbox-autofire --frames 44", "effects-crate.png");
+    const Testing::Picture broken = game.Shoot(Sandbox + "--sandbox-autofire --frames 170", "effects-crate-broken.png");
+    ASSERT_TRUE(standing.Loaded() && broken.Loaded());
+    EXPECT_GT(standing.Count(Crate, isCrate), 500);
+    EXPECT_LT(broken.Count(Crate, isCrate), standing.Count(Crate, isCrate) / 4);
+}
