@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/FreeCamera.h"
 #include "app/InputScriptFile.h"
+#include "app/MatchSession.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
 #endif
@@ -76,20 +77,26 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
     });
 }
 
-void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script)
+// Headless frames are fixed steps of match time. A match asked for with --mode
+// runs as fast as the machine allows and stops once it has been left and the
+// menu is back; otherwise the game keeps real time unless --frames is given.
+void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script,
+               const MatchSession* session)
 {
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration<float>(HeadlessFrameDelta);
+    const bool paced = !options.Frames && !options.Mode;
     auto next = Clock::now();
-    for (int frame = 0; !interrupted && (!options.Frames || frame < *options.Frames); ++frame) {
+    for (int frame = 0;
+         !interrupted && (!options.Frames || frame < *options.Frames) && (session == nullptr || !session->IsOver());
+         ++frame) {
         if (script != nullptr) {
             script->Feed(frame * static_cast<double>(HeadlessFrameDelta), Engine::Input::ScreenWidth(),
                          Engine::Input::ScreenHeight());
         }
         runtime.Frame(HeadlessFrameDelta);
         Engine::Audio::Update(HeadlessFrameDelta);
-        if (!options.Frames) {
-            // Without a frame count the game keeps real time.
+        if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(frameTime);
             std::this_thread::sleep_until(next);
         }
@@ -154,6 +161,10 @@ int Run(const AppOptions& options)
     InstallServices(options);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
+    std::optional<MatchSession> session;
+    if (options.Mode) {
+        session.emplace(runtime, options.LeaveAfter, options.ResultJson);
+    }
     StartScene(runtime, options);
     int code = 0;
     InputScriptFile* scripted = script ? &*script : nullptr;
@@ -161,7 +172,7 @@ int Run(const AppOptions& options)
         window->UseScript(scripted);
         code = window->Run(runtime, interrupted);
     } else {
-        RunFrames(runtime, options, scripted);
+        RunFrames(runtime, options, scripted, session ? &*session : nullptr);
         if (options.Scene) {
             // A user checking an arena's data sees what the scene holds.
             std::fputs(Development::Match::DescribeScene(runtime).c_str(), stdout);

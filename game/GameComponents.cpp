@@ -5,9 +5,11 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/characters/EffectsComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
@@ -58,6 +60,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterEffectsComponents(registry);
     Weapons::RegisterAreaDamageComponents(registry);
     Abilities::PassivePerks::RegisterPassivePerks(registry);
+    Match::RegisterMatchComponents(registry);
+    Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }

@@ -11,7 +11,9 @@
 #include "game/GameComponents.h"
 #include "game/characters/ArenaPieces.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/Visibility.h"
 #include "game/match/MatchArenaFormat.h"
+#include "game/match/Room.h"
 
 namespace Development {
 
@@ -22,6 +24,9 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
+    // Hiding follows the match's rules while a room runs.
+    Characters::Visibility::SetRoomQuestion(runtime,
+                                            [](const Engine::Runtime&) { return Match::Room::Current() != nullptr; });
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());
