@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Contact.h"
+#include "game/weapons/EffectReplay.h"
 
 namespace Development::Weapons {
 
@@ -59,6 +60,7 @@ void ProjectileImpact::OnContact(const Engine::Contact& contact)
     if (Engine::SceneObject* impact = pool->GetObject()) {
         const Engine::Contact::Point& point = contact.FirstPoint();
         impact->GetTransform().SetPositionAndRotation(point.Position, Engine::Quaternion::LookRotation(point.Normal));
+        ReplayParticles(*impact);
     }
 }
 
