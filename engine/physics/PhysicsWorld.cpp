@@ -58,6 +58,9 @@ T* FromUserData(uint64_t userData)
 PhysicsWorld::PhysicsWorld(const PhysicsLayers& layers) : server(layers)
 {
     buffers.resize(2);
+    for (EventBuffers& pair : buffers) {
+        pair.Reserve();
+    }
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -238,7 +241,7 @@ void PhysicsWorld::DeliverNow()
 void PhysicsWorld::Deliver()
 {
     if (static_cast<size_t>(deliveryDepth) >= buffers.size()) {
-        buffers.emplace_back();
+        buffers.emplace_back().Reserve();
     }
     EventBuffers& mine = buffers[static_cast<size_t>(deliveryDepth)];
     ++deliveryDepth;

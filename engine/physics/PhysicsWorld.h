@@ -71,9 +71,16 @@ public:
     void Unregister(Rigidbody& rigidbody);
 
 private:
+    // Swapped with the server's each step, so they get the room its own have.
     struct EventBuffers {
+        static constexpr size_t Room = 256;
         std::vector<ContactEvent> Contacts;
         std::vector<TriggerEvent> Triggers;
+        void Reserve()
+        {
+            Contacts.reserve(Room);
+            Triggers.reserve(Room);
+        }
     };
 
     template <class T>

@@ -8,7 +8,9 @@ namespace Development::Characters {
 class Character;
 class IDamageable;
 
-// The character's visual effects: the death effect where it fell.
+// The character's visual effects: the death effect where it fell. The effect
+// is made once, with the character, and shown again at each death (it hides
+// itself after its lifetime), so that a death in a busy match makes nothing.
 class CharacterFx : public Engine::ComponentOf<CharacterFx> {
 public:
     static constexpr float DeathEffectHeight = 0.35f;
@@ -29,7 +31,10 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void MakeDeathEffect();
+
     Engine::Ref<Character> character;
+    Engine::Ref<Engine::SceneObject> deathEffect;
 };
 
 } // namespace Development::Characters
