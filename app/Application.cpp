@@ -1,11 +1,11 @@
 #include "app/AppOptions.h"
 #include "app/FreeCamera.h"
 #include "app/InputScriptFile.h"
+#include "app/MatchSession.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
 #endif
 
-#include "engine/arena/DescribeScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -18,6 +18,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/match/DescribeScene.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -76,20 +77,26 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
     });
 }
 
-void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script)
+// Headless frames are fixed steps of match time. A match asked for with --mode
+// runs as fast as the machine allows and stops once it has been left and the
+// menu is back; otherwise the game keeps real time unless --frames is given.
+void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script,
+               const MatchSession* session)
 {
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration<float>(HeadlessFrameDelta);
+    const bool paced = !options.Frames && !options.Mode;
     auto next = Clock::now();
-    for (int frame = 0; !interrupted && (!options.Frames || frame < *options.Frames); ++frame) {
+    for (int frame = 0;
+         !interrupted && (!options.Frames || frame < *options.Frames) && (session == nullptr || !session->IsOver());
+         ++frame) {
         if (script != nullptr) {
             script->Feed(frame * static_cast<double>(HeadlessFrameDelta), Engine::Input::ScreenWidth(),
                          Engine::Input::ScreenHeight());
         }
         runtime.Frame(HeadlessFrameDelta);
         Engine::Audio::Update(HeadlessFrameDelta);
-        if (!options.Frames) {
-            // Without a frame count the game keeps real time.
+        if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(frameTime);
             std::this_thread::sleep_until(next);
         }
@@ -154,6 +161,10 @@ int Run(const AppOptions& options)
     InstallServices(options);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
+    std::optional<MatchSession> session;
+    if (options.Mode) {
+        session.emplace(runtime, options.LeaveAfter, options.ResultJson);
+    }
     StartScene(runtime, options);
     int code = 0;
     InputScriptFile* scripted = script ? &*script : nullptr;
@@ -161,10 +172,10 @@ int Run(const AppOptions& options)
         window->UseScript(scripted);
         code = window->Run(runtime, interrupted);
     } else {
-        RunFrames(runtime, options, scripted);
+        RunFrames(runtime, options, scripted, session ? &*session : nullptr);
         if (options.Scene) {
             // A user checking an arena's data sees what the scene holds.
-            std::fputs(Engine::DescribeScene(runtime).c_str(), stdout);
+            std::fputs(Development::Match::DescribeScene(runtime).c_str(), stdout);
         }
     }
     runtime.Quit();

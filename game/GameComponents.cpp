@@ -5,8 +5,10 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -51,8 +53,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::Window>();
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
-    Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
+    Match::RegisterMatchComponents(registry);
+    Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }
