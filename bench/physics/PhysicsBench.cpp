@@ -32,13 +32,16 @@ void Storms(benchmark::internal::Benchmark* bench)
     bench->Args({10, 200})->Args({100, 1000})->ArgNames({"capsules", "projectiles"})->Unit(benchmark::kMicrosecond);
 }
 
-// The storms again, and the small one beside 450 more static colliders (about
-// a Battle Royale arena's count): the component path should cost no more for them.
+// The storms again, the small one beside 450 more static colliders (about a
+// Battle Royale arena's count), and ten walkers with no shots beside none and
+// 450: the component path should cost no more for colliders that stay put.
 void StormsBesideScenery(benchmark::internal::Benchmark* bench)
 {
     bench->Args({10, 200, 0})
         ->Args({10, 200, 450})
         ->Args({100, 1000, 0})
+        ->Args({10, 0, 0})
+        ->Args({10, 0, 450})
         ->ArgNames({"capsules", "projectiles", "statics"})
         ->Unit(benchmark::kMicrosecond);
 }
