@@ -6,6 +6,7 @@
 #include "game/characters/Transparency.h"
 #include "game/characters/Visibility.h"
 #include "game/shell/EventManager.h"
+#include "game/weapons/DisableAfterTime.h"
 
 namespace Development::Characters {
 
@@ -23,11 +24,29 @@ void CharacterFx::OnCreated()
     auto* fading = GetComponent<Environment::Transparency>();
     transparency = fading != nullptr ? fading : &GetSceneObject()->AddComponent<Environment::Transparency>();
     EventManager::OnCharacterDead.Add(this, &CharacterFx::OnCharacterDead);
+    MakeDeathEffect();
 }
 
 void CharacterFx::OnDestroyed()
 {
     EventManager::OnCharacterDead.Remove(this, &CharacterFx::OnCharacterDead);
+    // One still showing plays to its end.
+    if (Engine::SceneObject* effect = deathEffect.Get(); effect != nullptr && !effect->IsPendingDestroy()) {
+        Engine::Destroy(*effect, DeathEffectLifetime);
+    }
+}
+
+// Beside the character rather than under it: the character is hidden when it dies.
+void CharacterFx::MakeDeathEffect()
+{
+    const Engine::SceneObject* effect = DeathTemplate.Get();
+    if (effect == nullptr) {
+        return;
+    }
+    Engine::SceneObject& made = Engine::Instantiate(*effect);
+    made.AddComponent<Weapons::DisableAfterTime>().Time = DeathEffectLifetime;
+    made.SetActive(false);
+    deathEffect = &made;
 }
 
 void CharacterFx::OnCharacterDead(Character* dead, IDamageable*)
@@ -36,9 +55,16 @@ void CharacterFx::OnCharacterDead(Character* dead, IDamageable*)
     if (dead == nullptr || dead != character.Get() || effect == nullptr) {
         return;
     }
+    // Gone with a scene the character outlived: made again.
+    if (deathEffect.Get() == nullptr) {
+        MakeDeathEffect();
+    }
+    Engine::SceneObject* shown = deathEffect.Get();
     const Engine::Vector3 where = GetTransform().GetPosition() + Engine::Vector3::Up() * DeathEffectHeight;
-    Engine::SceneObject& made = Engine::Instantiate(*effect, where, effect->GetTransform().GetRotation());
-    Engine::Destroy(made, DeathEffectLifetime);
+    // Hidden first, so that a second death within its lifetime starts it afresh.
+    shown->SetActive(false);
+    shown->GetTransform().SetPositionAndRotation(where, effect->GetTransform().GetRotation());
+    shown->SetActive(true);
 }
 
 CharacterFx::Status* CharacterFx::StatusOf(DamageType type)

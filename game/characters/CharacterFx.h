@@ -15,7 +15,9 @@ class IDamageable;
 
 // The character's visual effects: the death effect where it fell, its fading
 // (Transparency, which hiding in bushes uses), and the flames or the poison
-// cloud on it while damage over time of that kind hurts it.
+// cloud on it while damage over time of that kind hurts it. The death effect
+// is made once, with the character, and shown again at each death (it hides
+// itself after its lifetime), so that a death in a busy match makes nothing.
 class CharacterFx : public Engine::ComponentOf<CharacterFx> {
 public:
     static constexpr float DeathEffectHeight = 0.35f;
@@ -58,7 +60,10 @@ private:
     void CountDown(Status& status) const;
     void ShowStatus(const Status& status) const;
 
+    void MakeDeathEffect();
+
     Engine::Ref<Character> character;
+    Engine::Ref<Engine::SceneObject> deathEffect;
     Engine::Ref<Environment::Transparency> transparency;
     Status burning;
     Status poisoned;

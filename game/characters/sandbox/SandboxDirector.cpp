@@ -207,7 +207,8 @@ void SandboxDirector::OnCharacterDead(Character* character, IDamageable*)
     tally.Downed += IsTarget(character) ? 1 : 0;
     for (const Home& home : homes) {
         if (home.Target.Get() == character && character != nullptr) {
-            Engine::Log::Info(Engine::Format("Sandbox: {} down", character->GetSceneObject()->GetName()));
+            std::array<char, 128> line;
+            Engine::Log::Info(Engine::FormatInto(line, "Sandbox: {} down", character->GetSceneObject()->GetName()));
             StartRoutine(StandUp(home.Target, home.Position));
         }
     }
