@@ -20,6 +20,7 @@
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
 #include "game/match/DescribeScene.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -74,6 +75,7 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
         }
         *started = true;
         game->SelectRoomMode(mode);
+        Development::Services::AnalyticsManager::Event_GameType(mode); // as the menu's mode button reports it
         loader->LoadScene(*loader->GetSceneRepository().GetRandomSceneForMode(mode));
     });
 }

@@ -3,17 +3,30 @@
 #include "engine/core/Random.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
-#include "game/bots/BotHidingPlaces.h"
 #include "game/characters/Character.h"
+#include "game/characters/HidingPlaces.h"
+#include "game/characters/InvisibilityZone.h"
+#include "game/characters/ObjectAreasLoader.h"
 
 namespace Development::Bots {
 
 using Engine::Vector3;
+using Environment::HidingPlaces;
+using Environment::InvisibilityZone;
+
+namespace {
+
+Vector3 PlaceOf(const InvisibilityZone& zone)
+{
+    return zone.GetTransform().GetPosition();
+}
+
+} // namespace
 
 void HideState::Enter(BotController& owner)
 {
     BotState::Enter(owner);
-    invisibilityZone = -1;
+    invisibilityZone.Reset();
 }
 
 BotState* HideState::Step()
@@ -24,38 +37,42 @@ BotState* HideState::Step()
     if (GetClosestEnemy(bot->ReactionRadius()) != nullptr) {
         return &controller->Fresh<MiddleMovingState>();
     }
-    const auto& places = BotHidingPlaces::Of(character->GetRuntime()).Places();
-    const bool known = invisibilityZone >= 0 && static_cast<size_t>(invisibilityZone) < places.size() &&
-                       places[static_cast<size_t>(invisibilityZone)].Object.Get() != nullptr;
-    if (!known || FarFromZone(places[static_cast<size_t>(invisibilityZone)].Position)) {
+    if (const InvisibilityZone* chosen = invisibilityZone.Get(); chosen != nullptr && FarFromZone(PlaceOf(*chosen))) {
+        invisibilityZone.Reset();
+    }
+    if (invisibilityZone.Get() == nullptr) {
         invisibilityZone = NearestHidingPlace();
     }
-    if (invisibilityZone < 0) {
+    if (invisibilityZone.Get() == nullptr) {
         FreeMove();
         return nullptr;
     }
     if (motionTarget.Get() == nullptr) {
         MoveOnWithinArea();
     }
-    Engine::SceneObject& place = *places[static_cast<size_t>(invisibilityZone)].Object.Get();
-    SetTarget(place.GetTransform().GetPosition(), 0.0f);
-    Move(place);
+    InvisibilityZone& place = *invisibilityZone.Get();
+    SetTarget(PlaceOf(place), 0.0f);
+    Move(*place.GetSceneObject());
     return nullptr;
 }
 
-int HideState::NearestHidingPlace()
+// The earlier one wins a tie.
+InvisibilityZone* HideState::NearestHidingPlace() const
 {
-    const auto& places = BotHidingPlaces::Of(character->GetRuntime()).Places();
     const Vector3 own = Position();
-    int nearest = -1;
+    InvisibilityZone* nearest = nullptr;
     float nearestDistance = 0.0f;
-    for (size_t i = 0; i < places.size(); ++i) {
-        const float distance = Vector3::Distance(own, places[i].Position);
-        if (places[i].Object.Get() == nullptr || distance >= SearchRadius || FarFromZone(places[i].Position)) {
+    for (const auto& entry : HidingPlaces::InvisibilityAreas().Objects) {
+        InvisibilityZone* zone = entry.Get();
+        if (zone == nullptr) {
             continue;
         }
-        if (nearest < 0 || distance < nearestDistance) {
-            nearest = static_cast<int>(i);
+        const float distance = Vector3::Distance(own, PlaceOf(*zone));
+        if (distance >= SearchRadius || FarFromZone(PlaceOf(*zone))) {
+            continue;
+        }
+        if (nearest == nullptr || distance < nearestDistance) {
+            nearest = zone;
             nearestDistance = distance;
         }
     }
@@ -66,26 +83,25 @@ int HideState::NearestHidingPlace()
 // one is safe from the zone. The others are counted, then one is drawn.
 void HideState::MoveOnWithinArea()
 {
-    const auto& places = BotHidingPlaces::Of(character->GetRuntime()).Places();
-    const BotHidingPlaces::Place& here = places[static_cast<size_t>(invisibilityZone)];
-    if (FarFromZone(here.Position)) {
+    const InvisibilityZone* here = invisibilityZone.Get();
+    const auto* area = HidingPlaces::InvisibilityAreas().FindObjectArea(here);
+    if (area == nullptr || FarFromZone(PlaceOf(*here))) {
         return;
     }
-    const auto eligible = [&](size_t i) {
-        return static_cast<int>(i) != invisibilityZone && places[i].Area == here.Area &&
-               places[i].Object.Get() != nullptr && !FarFromZone(places[i].Position);
+    const auto eligible = [&](const Engine::Ref<InvisibilityZone>& other) {
+        return other.Get() != nullptr && other.Get() != here && !FarFromZone(PlaceOf(*other.Get()));
     };
     int others = 0;
-    for (size_t i = 0; i < places.size(); ++i) {
-        others += eligible(i) ? 1 : 0;
+    for (const auto& other : *area) {
+        others += eligible(other) ? 1 : 0;
     }
     if (others == 0) {
         return;
     }
     int pick = Engine::Random::Shared().Range(0, others);
-    for (size_t i = 0; i < places.size(); ++i) {
-        if (eligible(i) && pick-- == 0) {
-            invisibilityZone = static_cast<int>(i);
+    for (const auto& other : *area) {
+        if (eligible(other) && pick-- == 0) {
+            invisibilityZone = other;
             return;
         }
     }

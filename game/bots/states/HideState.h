@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/bots/states/BotState.h"
+
+namespace Development::Environment {
+class InvisibilityZone;
+}
 
 namespace Development::Bots {
 
@@ -16,15 +21,13 @@ public:
     BotState* Step() override;
     std::string_view Name() const override { return "Development::Bots::HideState"; }
 
-    // The hiding place chosen (-1 for none), an index into BotHidingPlaces.
-    int HidingPlace() const { return invisibilityZone; }
+    Environment::InvisibilityZone* HidingPlace() const { return invisibilityZone.Get(); }
 
 private:
-    int NearestHidingPlace();
+    Environment::InvisibilityZone* NearestHidingPlace() const;
     void MoveOnWithinArea();
 
-    // The hiding place chosen; an index, as the places are the arena's own.
-    int invisibilityZone = -1;
+    Engine::Ref<Environment::InvisibilityZone> invisibilityZone;
 };
 
 } // namespace Development::Bots

@@ -4,6 +4,10 @@
 // the aim that is true up close.
 #include "tests/game/bots/BotFixture.h"
 
+#include "engine/core/LayerNames.h"
+#include "engine/core/Runtime.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/Physics.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
 #include "game/characters/Character.h"
@@ -12,9 +16,12 @@
 #include "game/characters/RotationControllers/LookAtEnemyRotation.h"
 #include "game/characters/ShootController.h"
 #include "game/match/Room.h"
+#include "game/shell/WeaponNames.h"
 #include "game/weapons/Weapon.h"
 
 #include <cmath>
+#include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -60,6 +67,34 @@ public:
         }
     }
     float Delay() const { return BrainOf(*bot).ReactionDelay(); }
+
+    // A bush cell on the edge of its cluster, and a point of open ground 6 m
+    // out from it with a clear line between.
+    std::pair<Vector3, Vector3> BeforeABush() const
+    {
+        const auto bushes = Engine::Runtime::Current().FindObjectsWithTag(Development::Tags::HideZone);
+        const auto inBush = [&](const Vector3& at) {
+            for (const Engine::SceneObject* other : bushes) {
+                if (Vector3::Distance(other->GetTransform().GetPosition(), at) < 2.0f) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const Engine::SceneObject* bush : bushes) {
+            const Vector3 at = bush->GetTransform().GetPosition();
+            for (const Vector3 way : {Vector3::Right(), -Vector3::Right(), Vector3::Forward(), -Vector3::Forward()}) {
+                const auto outside = Engine::NavMeshAgent::SamplePosition(at + way * 6.0f, 0.2f);
+                if (outside && !inBush(*outside) && !inBush(at + way * 3.0f) &&
+                    !Engine::Physics::Raycast(at + Vector3{0.0f, 0.3f, 0.0f}, way, 6.0f,
+                                              ~Engine::LayerNames::Mask({"Player", "Projectile"}),
+                                              Engine::QueryTriggers::Ignore)) {
+                    return {Vector3{at.x, 0.0f, at.z}, Vector3{outside->x, 0.0f, outside->z}};
+                }
+            }
+        }
+        throw std::runtime_error("no bush with open ground before it");
+    }
 
     Engine::ListenerToken attacks;
     float firstAttack = -1.0f;
@@ -113,6 +148,27 @@ TEST_F(AttackTest, AnEnemyHiddenInABushIsLeftAloneUntilItShowsItself)
     Watch(2.0f);
     EXPECT_GT(attackCount, 0);
     EXPECT_EQ(MovingState(*bot), "Development::Bots::MiddleMovingState");
+}
+
+// The same with the arena's own bushes: an enemy standing in one is not shot
+// at; stepping out, it is. (The bot stands still: walking into the bushes
+// itself it would see into them.)
+TEST_F(AttackTest, AnEnemyInARealBushIsLeftAloneUntilItStepsOut)
+{
+    const auto [bush, outside] = BeforeABush();
+    Place(*enemy, bush);
+    Place(*bot, outside);
+    Face(*bot, bush);
+    Wake(*bot, false, true);
+    Watch(2.0f);
+    EXPECT_EQ(attackCount, 0) << "hidden in the bush";
+    const Vector3 out = bush + (outside - bush).Normalized() * 3.0f;
+    Place(*enemy, out);
+    Place(*bot, outside);
+    Face(*bot, out);
+    Watch(2.0f);
+    EXPECT_TRUE(enemy->Invisibility->IsVisible());
+    EXPECT_GT(attackCount, 0) << "out in the open";
 }
 
 TEST_F(AttackTest, AWallInBetweenHoldsTheFire)
