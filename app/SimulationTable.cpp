@@ -66,7 +66,8 @@ bool SimulationTable::AddMatch(const std::string& output)
                                   Field<std::string>(row, "difficulty", "?"), !Field<bool>(row, "player", false),
                                   Field<bool>(row, "won", false), Field<int>(row, "place", 0),
                                   Field<int>(row, "kills", 0), Field<int>(row, "deaths", 0),
-                                  Field<int>(row, "damage", 0), Field<double>(row, "stuck", 0.0)});
+                                  Field<int>(row, "damage", 0), Field<double>(row, "stuck", 0.0),
+                                  Field<int>(row, "coins", 0), Field<int>(row, "exp", 0)});
         } else if (parsed.is_object() && parsed.contains("arena")) {
             duration = Field<double>(parsed, "duration", 0.0);
         }
@@ -109,6 +110,8 @@ void SimulationTable::CountInto(std::vector<Tally>& rows, const std::string& gro
     row->Deaths += combatant.Deaths;
     row->Damage += combatant.Damage;
     row->Stuck += combatant.Stuck;
+    row->Coins += combatant.Coins;
+    row->Exp += combatant.Exp;
 }
 
 double SimulationTable::MeanStuck() const
@@ -138,14 +141,16 @@ std::string SimulationTable::Text(const std::string& title) const
 {
     std::string text = Engine::Format("{}: {} matches, {:.1f} s of match time on average\n", title, matches,
                                       PerMatch(seconds, matches));
-    text += Engine::Format("{:<10} {:<13} {:>7} {:>5} {:>6} {:>6} {:>7} {:>7} {:>7} {:>7}\n", "group", "name",
-                           "matches", "wins", "win %", "place", "kills", "deaths", "damage", "stuck s");
+    text +=
+        Engine::Format("{:<10} {:<13} {:>7} {:>5} {:>6} {:>6} {:>7} {:>7} {:>7} {:>7} {:>6} {:>6}\n", "group", "name",
+                       "matches", "wins", "win %", "place", "kills", "deaths", "damage", "stuck s", "coins", "exp");
     for (const Tally& row : Ordered()) {
-        text += Engine::Format("{:<10} {:<13} {:>7} {:>5} {:>5.1f}% {:>6.2f} {:>7.2f} {:>7.2f} {:>7.0f} {:>7.2f}\n",
-                               row.Group, row.Name, row.Matches, row.Wins, 100.0 * PerMatch(row.Wins, row.Matches),
-                               PerMatch(row.Places, row.Matches), PerMatch(row.Kills, row.Matches),
-                               PerMatch(row.Deaths, row.Matches), PerMatch(row.Damage, row.Matches),
-                               PerMatch(row.Stuck, row.Matches));
+        text += Engine::Format(
+            "{:<10} {:<13} {:>7} {:>5} {:>5.1f}% {:>6.2f} {:>7.2f} {:>7.2f} {:>7.0f} {:>7.2f} {:>6.1f} {:>6.1f}\n",
+            row.Group, row.Name, row.Matches, row.Wins, 100.0 * PerMatch(row.Wins, row.Matches),
+            PerMatch(row.Places, row.Matches), PerMatch(row.Kills, row.Matches), PerMatch(row.Deaths, row.Matches),
+            PerMatch(row.Damage, row.Matches), PerMatch(row.Stuck, row.Matches), PerMatch(row.Coins, row.Matches),
+            PerMatch(row.Exp, row.Matches));
     }
     text += Engine::Format("stuck per bot and match: {:.2f} s on average, {:.2f} s at most ({} bot appearances)\n",
                            MeanStuck(), mostStuck, botAppearances);
@@ -155,12 +160,13 @@ std::string SimulationTable::Text(const std::string& title) const
 std::string SimulationTable::Csv() const
 {
     std::string csv = "group,name,matches,wins,win_rate,mean_place,kills_per_match,deaths_per_match,damage_per_match,"
-                      "stuck_seconds_per_match\n";
+                      "stuck_seconds_per_match,coins_per_match,exp_per_match\n";
     for (const Tally& row : Ordered()) {
-        csv += Engine::Format("{},\"{}\",{},{},{:.4f},{:.3f},{:.3f},{:.3f},{:.1f},{:.3f}\n", row.Group, row.Name,
-                              row.Matches, row.Wins, PerMatch(row.Wins, row.Matches), PerMatch(row.Places, row.Matches),
-                              PerMatch(row.Kills, row.Matches), PerMatch(row.Deaths, row.Matches),
-                              PerMatch(row.Damage, row.Matches), PerMatch(row.Stuck, row.Matches));
+        csv += Engine::Format(
+            "{},\"{}\",{},{},{:.4f},{:.3f},{:.3f},{:.3f},{:.1f},{:.3f},{:.2f},{:.2f}\n", row.Group, row.Name,
+            row.Matches, row.Wins, PerMatch(row.Wins, row.Matches), PerMatch(row.Places, row.Matches),
+            PerMatch(row.Kills, row.Matches), PerMatch(row.Deaths, row.Matches), PerMatch(row.Damage, row.Matches),
+            PerMatch(row.Stuck, row.Matches), PerMatch(row.Coins, row.Matches), PerMatch(row.Exp, row.Matches));
     }
     return csv;
 }

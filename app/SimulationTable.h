@@ -20,6 +20,8 @@ public:
         double Deaths = 0.0;
         double Damage = 0.0;
         double Stuck = 0.0;
+        double Coins = 0.0;
+        double Exp = 0.0;
     };
 
     // False, adding nothing, when the lines hold no result or no combatant.
@@ -46,6 +48,8 @@ private:
         int Deaths = 0;
         int Damage = 0;
         double Stuck = 0.0;
+        int Coins = 0;
+        int Exp = 0;
     };
 
     void Count(const Combatant& combatant);

@@ -1,6 +1,7 @@
 #include "game/bots/CombatantTally.h"
 
 #include "engine/core/EnumNames.h"
+#include "engine/core/Time.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
 #include "game/characters/Character.h"
@@ -10,6 +11,9 @@
 #include "game/match/DeathmatchRoom.h"
 #include "game/match/MatchResult.h"
 #include "game/match/Room.h"
+#include "game/match/Score.h"
+#include "game/profile/MatchReward.h"
+#include "game/profile/PlayerMatchResult.h"
 #include "game/shell/EventManager.h"
 #include "game/weapons/IOwnedBy.h"
 #include "game/weapons/Weapon.h"
@@ -53,7 +57,8 @@ std::string CombatantTally::Row::ToJson() const
         {"difficulty", Difficulty}, {"player", IsPlayer},
         {"place", Place},           {"won", Won},
         {"kills", Kills},           {"deaths", Deaths},
-        {"damage", Damage},         {"stuck", std::round(static_cast<double>(StuckSeconds) * 100.0) / 100.0}};
+        {"damage", Damage},         {"stuck", std::round(static_cast<double>(StuckSeconds) * 100.0) / 100.0},
+        {"coins", Coins},           {"exp", Exp}};
     return nlohmann::json{{"combatant", row}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -84,11 +89,28 @@ void CombatantTally::OnMatchStarted(Room* room)
         return;
     }
     weapons.clear();
+    secondsAlive.assign(room->Players().size(), 0.0f);
     for (const auto& entry : room->Players()) {
         const Character* character = entry.Get();
         const auto* shooting = character != nullptr ? character->GetComponent<Characters::ShootController>() : nullptr;
         const Weapons::Weapon* weapon = shooting != nullptr ? shooting->CurrentWeapon.Get() : nullptr;
         weapons.push_back(weapon != nullptr ? weapon->Name : std::string());
+    }
+}
+
+void CombatantTally::OnFrame()
+{
+    const Room* room = Room::Current();
+    if (room == nullptr || !room->MatchStarted() || reported) {
+        return;
+    }
+    const auto& players = room->Players();
+    const float delta = Engine::Time::DeltaTime();
+    for (size_t i = 0; i < players.size() && i < secondsAlive.size(); ++i) {
+        const Character* character = players[i].Get();
+        if (character != nullptr && !character->IsDead) {
+            secondsAlive[i] += delta;
+        }
     }
 }
 
@@ -152,7 +174,26 @@ CombatantTally::Row CombatantTally::RowOf(const Room& room, size_t index) const
     row.Damage = index < damage.size() ? damage[index] : 0;
     const BotController* controller = brain != nullptr ? brain->Controller() : nullptr;
     row.StuckSeconds = controller != nullptr ? controller->Stuck().StuckSeconds() : 0.0f;
+    FillReward(room, index, row);
     return row;
+}
+
+// The reward rule the player is paid by, fed with this combatant's kills,
+// level and seconds alive (the player's own character counts its own).
+void CombatantTally::FillReward(const Room& room, size_t index, Row& row) const
+{
+    const Character& character = *room.Players()[index].Get();
+    Profile::PlayerMatchResult result;
+    result.MatchStarted = room.MatchStarted();
+    result.Kills = row.Kills;
+    if (const auto* score = character.GetComponent<Match::Score>()) {
+        result.Level = score->CurrentLvl();
+    }
+    result.Lifetime =
+        character.IsPlayer ? character.Lifetime : (index < secondsAlive.size() ? secondsAlive[index] : 0.0f);
+    const Profile::RewardAmount amount = Profile::MatchReward::For(result);
+    row.Coins = amount.Coins;
+    row.Exp = amount.Exp;
 }
 
 void CombatantTally::OnResult(const Match::MatchResult& /*result*/)

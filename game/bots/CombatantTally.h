@@ -20,7 +20,8 @@ namespace Development::Bots {
 
 // What each combatant of a match did, for judging balance: its character,
 // weapon and starting difficulty, where it finished, its kills and deaths,
-// the damage it dealt to others and the seconds it spent stuck. Put one in
+// the damage it dealt to others, the seconds it spent stuck and the coins and
+// experience its result is worth. Put one in
 // the match scene; it reports the rows when the match is left.
 class CombatantTally : public Engine::ComponentOf<CombatantTally> {
 public:
@@ -36,6 +37,10 @@ public:
         int Deaths = 0;
         int Damage = 0;
         float StuckSeconds = 0.0f;
+        // What the match would pay this combatant by the player's own reward
+        // rule (bots are paid nothing; this is for judging the economy).
+        int Coins = 0;
+        int Exp = 0;
 
         // One line of JSON: {"combatant":{...}}.
         std::string ToJson() const;
@@ -52,6 +57,9 @@ public:
 protected:
     void OnCreated() override;
     void OnDestroyed() override;
+    // Counts the seconds each combatant is alive (the player's own count is
+    // kept by its character; bots keep none).
+    void OnFrame() override;
 
 private:
     void OnResult(const Match::MatchResult& result);
@@ -59,7 +67,10 @@ private:
     int PlaceOf(const Match::Room& room, size_t index) const;
     int& DamageOf(const Characters::Character& dealer);
 
+    void FillReward(const Match::Room& room, size_t index, Row& row) const;
+
     std::vector<int> damage;
+    std::vector<float> secondsAlive;
     // Room index of each death in Battle Royale, in order.
     std::vector<int> deaths;
     std::vector<std::string> weapons;

@@ -139,6 +139,12 @@ TEST(WholeMatchTest, ASelfPlayedRoyaleEndsWithOneWinnerAndReplaysTheSame)
             kills += row.Kills;
             if (row.IsPlayer) {
                 EXPECT_EQ(row.Difficulty, "Hard") << "the player's character plays itself at Hard";
+                EXPECT_EQ(row.Coins, match.Result.Coins) << "the player's row is worth what leaving paid";
+                EXPECT_EQ(row.Exp, match.Result.Exp);
+            } else {
+                // Every bot was alive for the countdown-free start at least; a kill earns experience.
+                EXPECT_GT(row.Coins, 0) << row.Character;
+                EXPECT_EQ(row.Exp > 0, row.Kills > 0) << row.Character;
             }
         }
         EXPECT_EQ(winners, 1);
