@@ -48,9 +48,22 @@ void Bot::OnDestroyed()
     }
 }
 
-void Bot::OnMatchStarted(Match::Room* /*room*/)
+void Bot::OnMatchStarted(Match::Room* room)
 {
     zoneManager = Engine::FindObjectOfType<Match::ZoneManager>();
+    ReserveViews(room);
+}
+
+// The views grow to their most at once now, so that no later frame of the
+// match allocates for them: every combatant, every gem, and an aid kit for
+// each combatant besides those lying about already.
+void Bot::ReserveViews(const Match::Room* room)
+{
+    const size_t combatants = room != nullptr ? room->Players().size() : 0;
+    enemies.reserve(combatants);
+    const Match::PickupManager* pickups = pickupManager.Get();
+    scoreGems.reserve(pickups != nullptr ? pickups->ScoreGems().size() : 0);
+    aidKits.reserve(combatants + (pickups != nullptr ? pickups->AidKits().size() : 0));
 }
 
 void Bot::OnFirstFrame()

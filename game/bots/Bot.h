@@ -116,6 +116,8 @@ private:
     Engine::Ref<Match::PickupManager> pickupManager;
     Engine::Ref<Match::ZoneManager> zoneManager;
     Engine::Ref<BotController> controller;
+    void ReserveViews(const Match::Room* room);
+
     std::vector<Characters::Character*> enemies;
     std::vector<Match::AidKit*> aidKits;
     std::vector<Match::ScoreGemPickup*> scoreGems;
