@@ -15,6 +15,7 @@
 #include "game/characters/MockShootController.h"
 #include "game/characters/RotationControllers/LookAtEnemyRotation.h"
 #include "game/characters/ShootController.h"
+#include "game/characters/Stun.h"
 #include "game/match/Room.h"
 #include "game/shell/WeaponNames.h"
 #include "game/weapons/Weapon.h"
@@ -201,6 +202,20 @@ TEST_F(AttackTest, AStunnedBotHoldsItsFire)
     EXPECT_GT(attackCount, 0);
 }
 
+// The same through the stun itself: held for the stun's 1.5 s, firing once it wears off.
+TEST_F(AttackTest, AHammerStunHoldsTheFireUntilItWearsOff)
+{
+    Confront();
+    bot->GetSceneObject()->AddComponent<Development::Characters::Stun>().TakeStun(1.5f);
+    ControllerOf(*bot).Begin(false, true);
+    Watch(1.2f);
+    EXPECT_TRUE(bot->IsStun);
+    EXPECT_EQ(attackCount, 0) << "stunned";
+    Watch(2.0f);
+    EXPECT_FALSE(bot->IsStun);
+    EXPECT_GT(attackCount, 0) << "the stun wore off";
+}
+
 // The game manager's switches: moving without attacking, attacking without moving.
 TEST_F(AttackTest, EachMachineRunsWithoutTheOther)
 {
@@ -214,6 +229,8 @@ TEST_F(AttackTest, EachMachineRunsWithoutTheOther)
     ControllerOf(*bot).MovingState = nullptr;
     BrainOf(*bot).GetInputController()->MovingResultVector = Vector3::Zero();
     ControllerOf(*bot).Begin(false, true);
+    // Back on open ground: where it wandered to may have a wall to the north.
+    Place(*bot, start);
     Confront();
     Step(5);
     const Vector3 standing = Position(*bot);
