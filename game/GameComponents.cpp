@@ -7,6 +7,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/daily/RewardComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -55,6 +56,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Weapons::RegisterWeaponComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
+    Daily::RegisterRewardComponents(registry);
 }
 
 } // namespace Development

@@ -1,10 +1,10 @@
 #include "engine/platform/PlatformServices.h"
 
+#include "engine/platform/FileClipboard.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/HeadlessRewardedAds.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/LogUrlOpener.h"
-#include "engine/platform/MemoryClipboard.h"
 #include "engine/platform/ProbingReachability.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SqliteKeyValueStore.h"
@@ -39,7 +39,7 @@ void InstallPlatformServices(const PlatformOptions& options)
     Services::SetAnalytics(
         std::make_unique<JsonLinesAnalytics>(folder.Path() / JsonLinesAnalytics::FileName, Services::Clock()));
     Services::SetAds(std::make_unique<HeadlessRewardedAds>(options.AdOutcome, options.AdDelay));
-    Services::SetClipboard(std::make_unique<MemoryClipboard>());
+    Services::SetClipboard(std::make_unique<FileClipboard>(folder.Path() / FileClipboard::FileName));
     Services::SetUrlOpener(std::make_unique<LogUrlOpener>());
     Services::SetReachability(MakeReachability(options.ProbeNetwork));
 }

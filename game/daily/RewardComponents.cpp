@@ -1,0 +1,22 @@
+#include "game/daily/RewardComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/daily/DailyRewardCardUi.h"
+#include "game/daily/DailyRewardRepository.h"
+#include "game/daily/DailyRewardUi.h"
+#include "game/daily/RewardReceivedUi.h"
+#include "game/daily/RewardStorage.h"
+#include "game/profile/PlayerProfile.h"
+
+namespace Development::Daily {
+
+void RegisterRewardComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<DailyRewardRepository>("DailyRewardRepository");
+    registry.Register<DailyRewardUi>("DailyRewardUi");
+    registry.Register<DailyRewardCardUi>("DailyRewardCardUi");
+    registry.Register<RewardReceivedUi>("RewardReceivedUi");
+    Profile::PlayerProfile::SetRewardStorageMaker([] { return std::make_shared<RewardStorage>(); });
+}
+
+} // namespace Development::Daily

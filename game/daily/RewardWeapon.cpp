@@ -1,0 +1,12 @@
+#include "game/daily/RewardWeapon.h"
+
+#include "game/daily/OwnedItems.h"
+
+namespace Development::Daily {
+
+void RewardWeapon::ApplyReward(Profile::PlayerProfile& /*playerProfile*/) const
+{
+    OwnedItems::Get().AddWeaponInProfile(WeaponName);
+}
+
+} // namespace Development::Daily
