@@ -8,6 +8,7 @@
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/daily/RewardComponents.h"
+#include "game/leaderboards/LeaderboardComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -57,6 +58,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
     Daily::RegisterRewardComponents(registry);
+    Leaderboards::RegisterLeaderboardComponents(registry);
 }
 
 } // namespace Development
