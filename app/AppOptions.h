@@ -7,6 +7,11 @@
 
 namespace App {
 
+// Frames counted by --frames run without waiting, each this long in game time:
+// headless, and in the window (where uncounted frames keep real time instead).
+inline constexpr int HeadlessFramesPerSecond = 30;
+inline constexpr int CountedWindowFramesPerSecond = 60;
+
 // What the command line asked for.
 struct AppOptions {
     bool Headless = false;

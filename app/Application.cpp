@@ -41,7 +41,7 @@ void OnInterrupt(int)
     interrupted = true;
 }
 
-constexpr float HeadlessFrameDelta = 1.0f / 30.0f;
+constexpr float HeadlessFrameDelta = 1.0f / HeadlessFramesPerSecond;
 
 std::optional<Development::RoomMode> ModeOf(const std::optional<std::string>& name)
 {

@@ -1,7 +1,9 @@
 #include "app/InputScriptFile.h"
 
+#include "engine/core/Log.h"
+#include "engine/data/FileText.h"
+
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -58,18 +60,17 @@ Engine::Vector2 ReadPoint(std::istringstream& in)
 
 InputScriptFile InputScriptFile::Load(const std::filesystem::path& path)
 {
-    std::ifstream file(path);
-    if (!file) {
-        throw std::runtime_error(path.string() + ": cannot be read");
+    const Engine::FileText file = Engine::FileText::Read(path, Engine::FileLimit::Script);
+    if (!file.WasRead()) {
+        throw std::runtime_error(path.string() + ": " + (file.Problem.empty() ? "cannot be read" : file.Problem));
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return Parse(text.str(), path.string());
+    return Parse(file.Text, path.string());
 }
 
 InputScriptFile InputScriptFile::Parse(const std::string& text, const std::string& sourceName)
 {
     InputScriptFile made;
+    made.source = sourceName;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -167,10 +168,50 @@ void InputScriptFile::Feed(double seconds, int screenWidth, int screenHeight)
         height = screenHeight;
         script.Resize(width, height);
     }
-    while (next < events.size() && events[next].Time <= seconds) {
-        Apply(events[next++]);
+    while (next < events.size() && events[next].Time <= seconds && CanApplyNow(events[next])) {
+        ApplyOrSkip(events[next++]);
     }
     script.Feed();
+}
+
+// A touch lifted is still reported, as ended, in the frame after its lift (or
+// two frames on, when it was pressed and lifted within one frame): pressing it
+// again waits until it is gone, and so do the events after it, keeping their order.
+bool InputScriptFile::CanApplyNow(const Event& event) const
+{
+    int id = 0;
+    if (event.Kind == "press") {
+        id = event.Finger;
+    } else if (event.Kind == "mouse-down") {
+        id = MouseTouchIdOf(event.Button);
+    } else {
+        return true;
+    }
+    const std::vector<Engine::Touch>& touches = script.Frame().Touches;
+    return std::none_of(touches.begin(), touches.end(), [id](const Engine::Touch& touch) { return touch.Id == id; });
+}
+
+// The checks of Parse keep presses and lifts in turn, so this only guards the
+// main loop: an event the input cannot take is reported and left out.
+void InputScriptFile::ApplyOrSkip(const Event& event)
+{
+    try {
+        Apply(event);
+    } catch (const std::logic_error& error) {
+        Engine::Log::Warning(source + ":" + std::to_string(event.Line) + ": skipped, " + error.what());
+    }
+}
+
+int InputScriptFile::MouseTouchIdOf(Engine::TouchSource button)
+{
+    switch (button) {
+    case Engine::TouchSource::MouseRight:
+        return Engine::MouseRightTouchId;
+    case Engine::TouchSource::MouseMiddle:
+        return Engine::MouseMiddleTouchId;
+    default:
+        return Engine::MouseLeftTouchId;
+    }
 }
 
 void InputScriptFile::Apply(const Event& event)

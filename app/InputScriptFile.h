@@ -21,10 +21,14 @@ namespace App {
 //   2.5  mouse-up right
 // Blank lines and text after '#' are ignored. Events run in time order (lines
 // of the same time in file order), each in the first frame that reaches its
-// time; a finger or button must be down to move or lift and up to press.
+// time; a finger or button must be down to move or lift and up to press. A
+// press of a finger or button lifted in the same or the frame before waits
+// until the lift has been reported, so a quick double tap plays as two taps.
 class InputScriptFile {
 public:
-    // std::runtime_error "<file>:<line>: <what is wrong>" for a line it cannot read.
+    // std::runtime_error "<file>:<line>: <what is wrong>" for a line it cannot
+    // read, "<file>: <what is wrong>" for a file it will not read (missing, no
+    // regular file, larger than FileLimit::Script).
     static InputScriptFile Load(const std::filesystem::path& path);
     static InputScriptFile Parse(const std::string& text, const std::string& sourceName);
 
@@ -46,8 +50,12 @@ private:
     static Event ParseLine(const std::string& line);
     // Presses only of what is up, moves and lifts only of what is down.
     void CheckOrder(const std::string& sourceName) const;
+    bool CanApplyNow(const Event& event) const;
+    void ApplyOrSkip(const Event& event);
     void Apply(const Event& event);
+    static int MouseTouchIdOf(Engine::TouchSource button);
 
+    std::string source;
     std::vector<Event> events;
     size_t next = 0;
     Engine::InputScript script;

@@ -24,7 +24,7 @@ namespace App {
 
 namespace {
 
-constexpr float ScriptedFrameDelta = 1.0f / 60.0f;
+constexpr float ScriptedFrameDelta = 1.0f / CountedWindowFramesPerSecond;
 
 std::unique_ptr<Frontend::SdlAudioBackend> OpenSound()
 {

@@ -1,5 +1,6 @@
 // The command line, kept apart because CLI11 is slow to compile.
 #include "app/AppOptions.h"
+#include "app/OptionChecks.h"
 
 #include <CLI/CLI.hpp>
 
@@ -8,7 +9,10 @@ int main(int argc, char** argv)
     App::AppOptions options;
     CLI::App cli{"Thicket: a top-down arena shooter"};
     CLI::Option* headless = cli.add_flag("--headless", options.Headless, "Run without window or audio");
-    cli.add_option("--frames", options.Frames, "Stop after this many frames (each 1/60 s, without waiting)")
+    cli.add_option("--frames", options.Frames,
+                   "Stop after this many frames, played without waiting (each 1/" +
+                       std::to_string(App::HeadlessFramesPerSecond) + " s headless, 1/" +
+                       std::to_string(App::CountedWindowFramesPerSecond) + " s in the window)")
         ->check(CLI::PositiveNumber);
     CLI::Option* mode = cli.add_option("--mode", options.Mode, "Start a match of this mode from the menu")
                             ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
@@ -29,11 +33,13 @@ int main(int argc, char** argv)
         ->check(CLI::ExistingFile);
     cli.add_option("--width", options.Width, "Window width in pixels")->check(CLI::Range(320, 7680));
     cli.add_option("--height", options.Height, "Window height in pixels")->check(CLI::Range(240, 4320));
-    cli.add_option("--data-dir", options.DataDir, "Folder for saved progress (default $XDG_DATA_HOME/thicket)");
+    cli.add_option("--data-dir", options.DataDir, "Folder for saved progress (default $XDG_DATA_HOME/thicket)")
+        ->check(CLI::Validator(App::OptionChecks::NotEmpty, "DIR"));
     cli.add_option("--data-root", options.DataRoot, "Folder of the game's shipped data")->check(CLI::ExistingDirectory);
     cli.add_option("--remote-config", options.RemoteConfig,
                    "Remote configuration file (default remote-config.json in the data folder)");
-    cli.add_option("--seed", options.Seed, "Seed of the random generator, to replay a match");
+    cli.add_option("--seed", options.Seed, "Seed of the random generator, to replay a match")
+        ->check(CLI::Validator(App::OptionChecks::Seed, "0 to 2^64-1"));
     cli.add_flag("--offline", options.Offline, "Do not probe the network");
     try {
         cli.parse(argc, argv);

@@ -34,13 +34,13 @@ void RegisterEngineComponents(Engine::ComponentRegistry& registry)
 
 void RegisterShellComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<GameManager>("GameManager");
-    registry.Register<SceneLoader>("SceneLoader");
-    registry.Register<LoadingPanel>("LoadingPanel");
-    registry.Register<LoadingPanelCanvas>("LoadingPanelCanvas");
-    registry.Register<LoadingScreen>("LoadingScreen");
-    registry.Register<LoadingIndicator>("LoadingIndicator");
-    registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
+    registry.Register<GameManager>();
+    registry.Register<SceneLoader>();
+    registry.Register<LoadingPanel>();
+    registry.Register<LoadingPanelCanvas>();
+    registry.Register<LoadingScreen>();
+    registry.Register<LoadingIndicator>();
+    registry.Register<MainThreadDispatcher>();
 }
 
 } // namespace
@@ -49,8 +49,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
 {
     RegisterEngineComponents(registry);
     RegisterShellComponents(registry);
-    registry.Register<Ui::WindowManager>("WindowManager");
-    registry.Register<Ui::Window>("Window");
+    registry.Register<Ui::WindowManager>();
+    registry.Register<Ui::Window>();
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Characters::InstallControlSeams();

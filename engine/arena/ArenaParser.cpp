@@ -4,13 +4,12 @@
 #include "engine/arena/ArenaGrid.h"
 #include "engine/arena/ArenaLegend.h"
 #include "engine/core/Format.h"
+#include "engine/data/FileText.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <vector>
 
 namespace Engine {
@@ -419,13 +418,11 @@ ArenaLayout ArenaParser::Parse(std::string_view text, const std::string& fileNam
 ArenaLayout ArenaParser::Load(const std::filesystem::path& path)
 {
     const std::string fileName = path.filename().string();
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw ArenaFormatError(fileName, 0, "cannot be opened");
+    const FileText file = FileText::Read(path, FileLimit::ArenaFile);
+    if (!file.WasRead()) {
+        throw ArenaFormatError(fileName, 0, file.Problem.empty() ? "cannot be opened" : file.Problem);
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return ArenaReader(text.str(), fileName, path.stem().string()).Read();
+    return ArenaReader(file.Text, fileName, path.stem().string()).Read();
 }
 
 } // namespace Engine

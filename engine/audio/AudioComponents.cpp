@@ -8,8 +8,8 @@ namespace Engine {
 
 void RegisterAudioComponents(ComponentRegistry& registry)
 {
-    registry.Register<AudioSource>("AudioSource");
-    registry.Register<AudioListener>("AudioListener");
+    registry.Register<AudioSource>();
+    registry.Register<AudioListener>();
 }
 
 } // namespace Engine

@@ -93,8 +93,9 @@ std::string DemangledName(const char* mangled)
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
                                                      std::free);
     std::string name = status == 0 && demangled ? demangled.get() : mangled;
-    // Data files name types without their namespace.
-    const size_t colon = name.rfind("::");
+    // Data files name types without their namespace; a template's arguments
+    // keep theirs.
+    const size_t colon = name.rfind("::", name.find('<'));
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 

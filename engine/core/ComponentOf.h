@@ -47,8 +47,9 @@ class ComponentOf : public Base {
 public:
     static const TypeInfo& StaticType()
     {
-        static TypeInfo info = [] {
+        static const TypeInfo info = [] {
             TypeInfo made;
+            // Data files name a type by its class name, without namespaces.
             made.Name = Detail::DemangledName(typeid(D).name());
             made.Fields = &StaticFields();
             made.Self = [](Component* component) -> void* { return static_cast<D*>(component); };
@@ -59,8 +60,6 @@ public:
         }();
         return info;
     }
-
-    static TypeInfo& MutableType() { return const_cast<TypeInfo&>(StaticType()); }
 
     static const FieldSet& StaticFields()
     {

@@ -1,6 +1,16 @@
 #include "engine/core/ComponentRegistry.h"
 
+#include <stdexcept>
+
 namespace Engine {
+
+void ComponentRegistry::Add(const TypeInfo& type)
+{
+    const auto [entry, added] = types.emplace(type.Name, &type);
+    if (!added && entry->second != &type) {
+        throw std::logic_error("two component types are named \"" + type.Name + "\"");
+    }
+}
 
 const TypeInfo* ComponentRegistry::Find(std::string_view name) const
 {

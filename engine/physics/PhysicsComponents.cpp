@@ -16,12 +16,12 @@ namespace Engine {
 
 void PhysicsComponents::Register(ComponentRegistry& registry)
 {
-    registry.Register<BoxCollider>("BoxCollider");
-    registry.Register<SphereCollider>("SphereCollider");
-    registry.Register<CapsuleCollider>("CapsuleCollider");
-    registry.Register<MeshCollider>("MeshCollider");
-    registry.Register<Rigidbody>("Rigidbody");
-    registry.Register<CharacterMotion>("CharacterMotion");
+    registry.Register<BoxCollider>();
+    registry.Register<SphereCollider>();
+    registry.Register<CapsuleCollider>();
+    registry.Register<MeshCollider>();
+    registry.Register<Rigidbody>();
+    registry.Register<CharacterMotion>();
 }
 
 void PhysicsComponents::Install(Runtime& runtime)

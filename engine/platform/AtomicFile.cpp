@@ -4,13 +4,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/data/FileText.h"
 
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -128,26 +127,16 @@ void AtomicFile::Write(const std::filesystem::path& path, std::string_view conte
     SyncFolder(folder);
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path)
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, size_t limit)
 {
-    std::error_code folderError;
-    if (std::filesystem::is_directory(path, folderError)) {
-        throw FileError(path, "is a folder, not a file");
+    FileText file = FileText::Read(path, limit);
+    if (file.Status == FileText::Outcome::Missing) {
+        return std::nullopt;
     }
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) {
-        std::error_code error;
-        if (!std::filesystem::exists(path, error)) {
-            return std::nullopt;
-        }
-        throw FileError(path, SystemReason("open"));
+    if (!file.WasRead()) {
+        throw FileError(path, file.Problem);
     }
-    std::ostringstream content;
-    content << stream.rdbuf();
-    if (stream.bad()) {
-        throw FileError(path, "read failed");
-    }
-    return std::move(content).str();
+    return std::move(file.Text);
 }
 
 std::filesystem::path AtomicFile::MoveAside(const std::filesystem::path& path, std::string_view reason)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/data/FileText.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,8 +17,9 @@ public:
     // FileError; the previous file is then untouched.
     static void Write(const std::filesystem::path& path, std::string_view content);
     // The whole file, or nothing when it does not exist. Throws FileError when
-    // it exists but cannot be read.
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // it exists but cannot be read, is no regular file (a folder, a device, a
+    // pipe) or holds more than `limit` bytes.
+    static std::optional<std::string> Read(const std::filesystem::path& path, size_t limit = FileLimit::SavedFile);
     // Renames a damaged file to "<name>.corrupt-<date>-<time>" (numbered if that
     // exists) beside it, so that nothing is deleted, and logs a warning with
     // `reason`. Returns the new path, or an empty path (after logging an error)

@@ -16,7 +16,7 @@ FileRemoteConfig::FileRemoteConfig(std::filesystem::path file) : file(std::move(
 void FileRemoteConfig::Load()
 {
     try {
-        const std::optional<std::string> text = AtomicFile::Read(file);
+        const std::optional<std::string> text = AtomicFile::Read(file, FileLimit::RemoteConfig);
         if (!text) {
             Log::Info(Format("No remote config at {}; keeping the values in force", file.string()));
             return;

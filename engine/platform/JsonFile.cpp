@@ -3,36 +3,27 @@
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/FileError.h"
 
+#include "engine/data/JsonReader.h"
+
 namespace Engine {
-
-namespace {
-
-// nlohmann's message without its "[json.exception...] parse error at ...: " lead.
-std::string Reason(const nlohmann::json::parse_error& error)
-{
-    const std::string_view message = error.what();
-    const size_t lead = message.find("parse error");
-    const size_t colon = message.find(": ", lead == std::string_view::npos ? 0 : lead);
-    return std::string(colon == std::string_view::npos ? message : message.substr(colon + 2));
-}
-
-} // namespace
 
 nlohmann::json JsonFile::Parse(std::string_view text, const std::filesystem::path& source)
 {
+    // Checked first: the library's own errors name no field, and code that
+    // walks a value (writing it out for a warning) recurses per level.
+    if (const std::optional<JsonProblem> problem = FindJsonProblem(text, false)) {
+        throw FileFormatError(source, problem->Line, problem->Column, problem->FieldAndReason());
+    }
     try {
         return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The byte reported is the one after the fault (1-based).
-        const size_t offset = error.byte > 0 ? error.byte - 1 : 0;
-        const TextPosition position = TextPosition::At(text, offset);
-        throw FileFormatError(source, position.Line, position.Column, Reason(error));
+    } catch (const nlohmann::json::exception& error) {
+        throw FileFormatError(source, 0, 0, error.what());
     }
 }
 
-std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& path)
+std::optional<nlohmann::json> JsonFile::Read(const std::filesystem::path& path, size_t limit)
 {
-    const std::optional<std::string> text = AtomicFile::Read(path);
+    const std::optional<std::string> text = AtomicFile::Read(path, limit);
     if (!text) {
         return std::nullopt;
     }

@@ -2,6 +2,8 @@
 
 // Include only where JSON is read or written: nlohmann-json is slow to compile.
 
+#include "engine/data/FileText.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -15,9 +17,12 @@ namespace Engine {
 class JsonFile {
 public:
     // Nothing when the file does not exist; throws FileFormatError (file, line,
-    // column, what is wrong) for malformed JSON and FileError when unreadable.
-    static std::optional<nlohmann::json> Read(const std::filesystem::path& path);
-    // `source` names the text in the error (a file, a stored key).
+    // column, field, what is wrong) for malformed JSON, a number too large or
+    // nesting deeper than MaxJsonNesting, and FileError when unreadable, no
+    // regular file or larger than `limit`.
+    static std::optional<nlohmann::json> Read(const std::filesystem::path& path, size_t limit = FileLimit::SavedFile);
+    // `source` names the text in the error (a file, a stored key). Throws
+    // nothing else, whatever the text.
     static nlohmann::json Parse(std::string_view text, const std::filesystem::path& source);
     // Invalid UTF-8 in strings is written as U+FFFD rather than failing.
     static std::string ToText(const nlohmann::json& value, int indent = 2);

@@ -23,12 +23,34 @@ struct JsonRemoteConfig::Values {
 
 namespace {
 
+// The value as JSON text, cut short: a warning line stays one line.
+std::string Excerpt(const nlohmann::json& value)
+{
+    constexpr size_t Longest = 60;
+    std::string text = JsonFile::ToText(value, -1);
+    if (text.size() > Longest) {
+        text.resize(Longest);
+        text += "...";
+    }
+    return text;
+}
+
 template <class T>
 T WrongType(std::string_view key, const nlohmann::json& value, const char* wanted, T defaultValue)
 {
     Log::Warning(Format("Remote config key \"{}\" holds {} ({}), not {}; using the default", key, value.type_name(),
-                        JsonFile::ToText(value, -1), wanted));
+                        Excerpt(value), wanted));
     return defaultValue;
+}
+
+std::optional<float> AsFloat(const nlohmann::json& value)
+{
+    if (!value.is_number()) {
+        return std::nullopt;
+    }
+    const auto number = value.get<double>();
+    const bool fits = std::isfinite(number) && std::abs(number) <= std::numeric_limits<float>::max();
+    return fits ? std::optional<float>(static_cast<float>(number)) : std::nullopt;
 }
 
 std::optional<int> AsInt(const nlohmann::json& value)
@@ -74,8 +96,8 @@ float JsonRemoteConfig::GetFloat(std::string_view key, float defaultValue) const
     if (value == nullptr) {
         return defaultValue;
     }
-    const auto number = value->is_number() ? static_cast<float>(value->get<double>()) : 0.0f;
-    return value->is_number() && std::isfinite(number) ? number : WrongType(key, *value, "a float", defaultValue);
+    const std::optional<float> number = AsFloat(*value);
+    return number ? *number : WrongType(key, *value, "a float", defaultValue);
 }
 
 bool JsonRemoteConfig::GetBool(std::string_view key, bool defaultValue) const

@@ -29,8 +29,9 @@ public:
     bool HasKey(std::string_view key) const { return Read(key).has_value(); }
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
-    // Makes every write so far durable.
-    virtual void Save() = 0;
+    // Makes every write so far durable; false when it could not, in which case
+    // the writes stay readable and the next save tries them again.
+    virtual bool Save() = 0;
 
 protected:
     virtual std::optional<StoredValue> Read(std::string_view key) const = 0;

@@ -14,10 +14,11 @@ void MemoryKeyValueStore::DeleteAll()
     current.clear();
 }
 
-void MemoryKeyValueStore::Save()
+bool MemoryKeyValueStore::Save()
 {
     saved = current;
     ++saveCount;
+    return true;
 }
 
 std::optional<StoredValue> MemoryKeyValueStore::Read(std::string_view key) const

@@ -12,7 +12,7 @@ class MemoryKeyValueStore final : public IKeyValueStore {
 public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
-    void Save() override;
+    bool Save() override;
 
     int SaveCount() const { return saveCount; }
     // True when every write has been saved.

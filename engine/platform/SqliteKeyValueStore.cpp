@@ -77,7 +77,8 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     OpenResult Open(const std::string& target);
-    bool Execute(const char* sql, const char* action) const;
+    // The result code; on failure the reason is kept in `failure`.
+    int Run(const char* sql);
     std::string LastError() const { return sqlite3_errmsg(db); }
     bool InTransaction() const { return sqlite3_get_autocommit(db) == 0; }
 
@@ -87,6 +88,7 @@ public:
     std::unique_ptr<Statement> remove;
     std::unique_ptr<Statement> removeAll;
     bool persistent = false;
+    std::string failure;
 
 private:
     OpenResult Failure(int code, const char* step) const
@@ -98,13 +100,13 @@ private:
     OpenResult PrepareStatements();
 };
 
-bool SqliteKeyValueStore::Connection::Execute(const char* sql, const char* action) const
+int SqliteKeyValueStore::Connection::Run(const char* sql)
 {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK) {
-        return true;
+    const int code = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+        failure = LastError();
     }
-    Log::Error(Format("Stored values: {} failed: {}", action, LastError()));
-    return false;
+    return code;
 }
 
 OpenResult SqliteKeyValueStore::Connection::Configure()
@@ -197,7 +199,10 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : file(std:
 
 SqliteKeyValueStore::~SqliteKeyValueStore()
 {
-    Save();
+    if (!Save()) {
+        Log::Error(Format("Stored values: {} changes to {} are lost: they could not be saved before closing ({})",
+                          unsaved.Count(), file.string(), connection->failure));
+    }
 }
 
 void SqliteKeyValueStore::Open()
@@ -230,12 +235,26 @@ bool SqliteKeyValueStore::IsPersistent() const
     return connection->persistent;
 }
 
-bool SqliteKeyValueStore::BeginWrite()
+void SqliteKeyValueStore::SetBusyTimeout(std::chrono::milliseconds wait)
 {
-    return connection->InTransaction() || connection->Execute("BEGIN IMMEDIATE", "starting a write");
+    sqlite3_busy_timeout(connection->db, static_cast<int>(wait.count()));
 }
 
 std::optional<StoredValue> SqliteKeyValueStore::Read(std::string_view key) const
+{
+    std::optional<StoredValue> unsavedValue;
+    switch (unsaved.About(key, unsavedValue)) {
+    case UnsavedChanges::Say::Value:
+        return unsavedValue;
+    case UnsavedChanges::Say::Deleted:
+        return std::nullopt;
+    case UnsavedChanges::Say::Nothing:
+        break;
+    }
+    return ReadSaved(key);
+}
+
+std::optional<StoredValue> SqliteKeyValueStore::ReadSaved(std::string_view key) const
 {
     const Statement& select = *connection->select;
     select.BindKey(key);
@@ -266,9 +285,87 @@ std::optional<StoredValue> SqliteKeyValueStore::Read(std::string_view key) const
 
 void SqliteKeyValueStore::Write(std::string_view key, StoredValue value)
 {
-    if (!BeginWrite()) {
-        return;
+    unsaved.Set(key, std::move(value));
+}
+
+void SqliteKeyValueStore::DeleteKey(std::string_view key)
+{
+    unsaved.Delete(key);
+}
+
+void SqliteKeyValueStore::DeleteAll()
+{
+    unsaved.DeleteAll();
+}
+
+bool SqliteKeyValueStore::Save()
+{
+    if (unsaved.Empty()) {
+        return true;
     }
+    int code = Commit();
+    if ((code & 0xff) == SQLITE_FULL) {
+        // On a nearly full device the write-ahead log takes the room: moving
+        // its pages into the database and cutting it to nothing gives it back.
+        connection->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        code = Commit();
+    }
+    if (code != SQLITE_OK) {
+        TellSavingFails();
+        return false;
+    }
+    unsaved.Clear();
+    if (savingFails) {
+        savingFails = false;
+        Log::Info(Format("Stored values: saved to {} again; nothing was lost", file.string()));
+    }
+    return true;
+}
+
+int SqliteKeyValueStore::Commit()
+{
+    int code = connection->Run("BEGIN IMMEDIATE");
+    if (code == SQLITE_OK) {
+        code = ApplyUnsaved();
+    }
+    if (code == SQLITE_OK) {
+        code = connection->Run("COMMIT");
+    }
+    if (code != SQLITE_OK && connection->InTransaction()) {
+        const std::string failure = connection->failure;
+        connection->Run("ROLLBACK");
+        connection->failure = failure;
+    }
+    return code;
+}
+
+int SqliteKeyValueStore::ApplyUnsaved()
+{
+    int code = SQLITE_OK;
+    const auto step = [this, &code](const Statement& statement) {
+        code = statement.Step() == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(connection->db);
+        if (code != SQLITE_OK) {
+            connection->failure = connection->LastError();
+        }
+        statement.Reset();
+        return code == SQLITE_OK;
+    };
+    if (unsaved.DeletesAllFirst() && !step(*connection->removeAll)) {
+        return code;
+    }
+    unsaved.ForEach([&](const std::string& key, const std::optional<StoredValue>& value) {
+        if (!value) {
+            connection->remove->BindKey(key);
+            return step(*connection->remove);
+        }
+        BindUpsert(key, *value);
+        return step(*connection->upsert);
+    });
+    return code;
+}
+
+void SqliteKeyValueStore::BindUpsert(std::string_view key, const StoredValue& value) const
+{
     const Statement& upsert = *connection->upsert;
     sqlite3_stmt* statement = upsert.Get();
     upsert.BindKey(key);
@@ -281,42 +378,18 @@ void SqliteKeyValueStore::Write(std::string_view key, StoredValue value)
         const std::string& text = std::get<std::string>(value);
         sqlite3_bind_text(statement, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
     }
-    if (upsert.Step() != SQLITE_DONE) {
-        Log::Error(Format("Stored values: writing \"{}\" failed: {}", key, connection->LastError()));
-    }
-    upsert.Reset();
 }
 
-void SqliteKeyValueStore::DeleteKey(std::string_view key)
+// Once for each run of failures: the player learns that progress is not being
+// saved, not a line for every coin.
+void SqliteKeyValueStore::TellSavingFails()
 {
-    if (!BeginWrite()) {
+    if (savingFails) {
         return;
     }
-    const Statement& remove = *connection->remove;
-    remove.BindKey(key);
-    if (remove.Step() != SQLITE_DONE) {
-        Log::Error(Format("Stored values: deleting \"{}\" failed: {}", key, connection->LastError()));
-    }
-    remove.Reset();
-}
-
-void SqliteKeyValueStore::DeleteAll()
-{
-    if (!BeginWrite()) {
-        return;
-    }
-    const Statement& removeAll = *connection->removeAll;
-    if (removeAll.Step() != SQLITE_DONE) {
-        Log::Error(Format("Stored values: deleting everything failed: {}", connection->LastError()));
-    }
-    removeAll.Reset();
-}
-
-void SqliteKeyValueStore::Save()
-{
-    if (connection->InTransaction()) {
-        connection->Execute("COMMIT", "saving");
-    }
+    savingFails = true;
+    Log::Error(Format("Progress cannot be saved to {} ({}); the game keeps it and tries again at every save",
+                      file.string(), connection->failure));
 }
 
 } // namespace Engine

@@ -1,6 +1,5 @@
 #include "engine/platform/StoredJson.h"
 
-#include "engine/platform/FileError.h"
 #include "engine/platform/JsonFile.h"
 #include "engine/platform/Services.h"
 
@@ -19,29 +18,6 @@ bool IsBlank(std::string_view text)
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
-// The deepest nesting of arrays and objects, counted outside strings, so that
-// a hostile value is refused before any recursive code sees it.
-int NestingDepth(std::string_view text)
-{
-    int depth = 0;
-    int deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            i += c == '\\' ? 1 : 0;
-            inString = c != '"';
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            deepest = std::max(deepest, ++depth);
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return deepest;
-}
-
 std::string AsideKey(std::string_view key)
 {
     const DateTime now = Services::Clock().Now();
@@ -56,14 +32,6 @@ std::string AsideKey(std::string_view key)
 
 } // namespace
 
-nlohmann::json StoredJson::Parse(std::string_view text, std::string_view source, int maxDepth)
-{
-    if (NestingDepth(text) > maxDepth) {
-        throw FileFormatError(std::string(source), 0, 0, Format("nested deeper than {} levels", maxDepth));
-    }
-    return JsonFile::Parse(text, std::string(source));
-}
-
 void StoredJson::ReadInto(std::string_view key, const Limits& limits,
                           const std::function<void(const nlohmann::json&)>& take)
 {
@@ -75,7 +43,7 @@ void StoredJson::ReadInto(std::string_view key, const Limits& limits,
         if (text.size() > limits.MaxBytes) {
             throw std::length_error(Format("{} bytes, more than the {} it may hold", text.size(), limits.MaxBytes));
         }
-        take(Parse(text, Format("stored key \"{}\"", key), limits.MaxDepth));
+        take(JsonFile::Parse(text, Format("stored key \"{}\"", key)));
     } catch (const std::exception& error) {
         MoveAside(key, error.what());
     }

@@ -14,14 +14,14 @@ namespace Engine {
 
 // JSON texts the game keeps in the key-value store (the daily ladder, the
 // match meter's rows). A value that is there but cannot be used (too large,
-// nested too deep, not JSON, or not what the reader expects) is moved aside to
+// not JSON, or not what the reader expects) is moved aside to
 // the key "<key>.corrupt-<date>-<time>" with one warning naming the key, and
 // reads as absent, so that its feature starts afresh and nothing is deleted.
 class StoredJson {
 public:
+    // Nesting is bounded by the JSON reader itself.
     struct Limits {
         size_t MaxBytes = 1 << 20;
-        int MaxDepth = 16;
     };
 
     // The value under `key` made into a T by `convert` (which throws any
@@ -36,9 +36,6 @@ public:
         return result;
     }
 
-    // Parses `text`; throws FileFormatError (naming `source`) for malformed JSON
-    // or nesting deeper than `maxDepth` arrays and objects.
-    static nlohmann::json Parse(std::string_view text, std::string_view source, int maxDepth);
     // Keeps the value under `key` aside and removes it, with one warning.
     static void MoveAside(std::string_view key, std::string_view reason);
     // Writes the value as compact text and saves the store.

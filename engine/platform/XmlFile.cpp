@@ -4,6 +4,8 @@
 #include "engine/platform/FileError.h"
 #include "engine/platform/XmlDateTime.h"
 
+#include "engine/core/Format.h"
+
 #include <sstream>
 
 namespace Engine {
@@ -29,13 +31,47 @@ void XmlFile::Write(const std::filesystem::path& path, const pugi::xml_document&
     AtomicFile::Write(path, ToText(document));
 }
 
+namespace {
+
+// The first element nested deeper than XmlFile::MaxNesting, found without
+// recursing (the walker keeps its own place), or an empty node.
+pugi::xml_node TooDeep(pugi::xml_document& document)
+{
+    struct DepthWalker final : pugi::xml_tree_walker {
+        pugi::xml_node found;
+        bool for_each(pugi::xml_node& node) override
+        {
+            if (depth() >= XmlFile::MaxNesting) {
+                found = node;
+                return false;
+            }
+            return true;
+        }
+    } walker;
+    document.traverse(walker);
+    return walker.found;
+}
+
+} // namespace
+
 void XmlFile::Parse(std::string_view text, const std::filesystem::path& source, pugi::xml_document& document)
 {
-    const pugi::xml_parse_result result =
-        document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    pugi::xml_parse_result result;
+    try {
+        result = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    } catch (const std::exception& error) {
+        document.reset();
+        throw FileFormatError(source, 0, 0, error.what());
+    }
     if (!result) {
         const TextPosition position = TextPosition::At(text, static_cast<size_t>(result.offset));
         throw FileFormatError(source, position.Line, position.Column, result.description());
+    }
+    if (const pugi::xml_node deep = TooDeep(document)) {
+        const TextPosition position = TextPosition::At(text, static_cast<size_t>(deep.offset_debug()));
+        document.reset();
+        throw FileFormatError(source, position.Line, position.Column,
+                              Format("elements nested deeper than {} levels", MaxNesting));
     }
 }
 

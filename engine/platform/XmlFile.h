@@ -20,6 +20,9 @@ public:
     static constexpr const char* Declaration = R"(<?xml version="1.0" encoding="utf-8"?>)";
     static constexpr const char* SchemaInstanceNamespace = "http://www.w3.org/2001/XMLSchema-instance";
     static constexpr const char* SchemaNamespace = "http://www.w3.org/2001/XMLSchema";
+    // Deeper elements are refused: no stored file comes near, and code that
+    // walks a document may recurse per level.
+    static constexpr int MaxNesting = 100;
 
     // Appends the root element with both namespace declarations.
     static pugi::xml_node AddRoot(pugi::xml_document& document, const char* name);
@@ -28,7 +31,10 @@ public:
     // Writes through AtomicFile; throws FileError.
     static void Write(const std::filesystem::path& path, const pugi::xml_document& document);
     // False when the file does not exist. Throws FileFormatError (file, line,
-    // column, what is wrong) for text that is not well-formed XML.
+    // column, what is wrong) for text that is not well-formed XML or nests
+    // deeper than MaxNesting, FileError for a file that is unreadable, no
+    // regular file or larger than FileLimit::SavedFile. Parse throws nothing
+    // else, whatever the text.
     static bool Read(const std::filesystem::path& path, pugi::xml_document& document);
     static void Parse(std::string_view text, const std::filesystem::path& source, pugi::xml_document& document);
 

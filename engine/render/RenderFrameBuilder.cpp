@@ -97,13 +97,13 @@ void RenderFrameBuilder::Build(const Runtime& runtime, RenderFrame& frame)
 
 void RenderFrameBuilder::RegisterComponents(ComponentRegistry& registry)
 {
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<Camera>("Camera");
-    registry.Register<Light>("Light");
-    registry.Register<Decal>("Decal");
-    registry.Register<LineRenderer>("LineRenderer");
-    registry.Register<ParticleEffect>("ParticleEffect");
-    registry.Register<Animator>("Animator");
+    registry.Register<MeshRenderer>();
+    registry.Register<Camera>();
+    registry.Register<Light>();
+    registry.Register<Decal>();
+    registry.Register<LineRenderer>();
+    registry.Register<ParticleEffect>();
+    registry.Register<Animator>();
 }
 
 } // namespace Engine

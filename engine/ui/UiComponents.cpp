@@ -16,16 +16,16 @@ namespace Engine {
 
 void RegisterUiComponents(ComponentRegistry& registry)
 {
-    registry.Register<Canvas>("Canvas");
-    registry.Register<RectTransform>("RectTransform");
-    registry.Register<Image>("Image");
-    registry.Register<Text>("Text");
-    registry.Register<Button>("Button");
-    registry.Register<Toggle>("Toggle");
-    registry.Register<Slider>("Slider");
-    registry.Register<InputField>("InputField");
-    registry.Register<ScrollView>("ScrollView");
-    registry.Register<Joystick>("Joystick");
+    registry.Register<Canvas>();
+    registry.Register<RectTransform>();
+    registry.Register<Image>();
+    registry.Register<Text>();
+    registry.Register<Button>();
+    registry.Register<Toggle>();
+    registry.Register<Slider>();
+    registry.Register<InputField>();
+    registry.Register<ScrollView>();
+    registry.Register<Joystick>();
 }
 
 } // namespace Engine

@@ -9,9 +9,9 @@ namespace Development::Characters {
 
 void RegisterCharacterComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<Character>("Character");
-    registry.Register<PlayerInfo>("PlayerInfo");
-    registry.Register<CharacterPreviewsRepository>("CharacterPreviewsRepository");
+    registry.Register<Character>();
+    registry.Register<PlayerInfo>();
+    registry.Register<CharacterPreviewsRepository>();
 }
 
 } // namespace Development::Characters

@@ -72,23 +72,23 @@ void AddImpactReceiver(Character& character)
 
 void RegisterControlComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<PlayerController>("PlayerController");
-    registry.Register<JoystickInputController>("JoystickInputController");
-    registry.Register<CharacterAnimationController>("CharacterAnimationController");
-    registry.Register<CharacterFx>("CharacterFx");
-    registry.Register<ImpactReceiver>("ImpactReceiver");
-    registry.Register<CameraFollow>("CameraFollow");
-    registry.Register<ShootController>("ShootController");
-    registry.Register<ButtonShootController>("ButtonShootController");
-    registry.Register<SwipeShootController>("SwipeShootController");
-    registry.Register<AimLine>("AimLine");
-    registry.Register<AnotherAimLine>("AnotherAimLine");
-    registry.Register<WeaponRangeVisualization>("WeaponRangeVisualization");
-    registry.Register<AimToZone>("AimToZone");
-    registry.Register<RotationControllers::TargetRotation>("TargetRotation");
-    registry.Register<RotationControllers::LookAtEnemyRotation>("LookAtEnemyRotation");
-    registry.Register<RotationControllers::TurnOnEnemyRotation>("TurnOnEnemyRotation");
-    registry.Register<Ui::PointerHoldHandler>("PointerHoldHandler");
+    registry.Register<PlayerController>();
+    registry.Register<JoystickInputController>();
+    registry.Register<CharacterAnimationController>();
+    registry.Register<CharacterFx>();
+    registry.Register<ImpactReceiver>();
+    registry.Register<CameraFollow>();
+    registry.Register<ShootController>();
+    registry.Register<ButtonShootController>();
+    registry.Register<SwipeShootController>();
+    registry.Register<AimLine>();
+    registry.Register<AnotherAimLine>();
+    registry.Register<WeaponRangeVisualization>();
+    registry.Register<AimToZone>();
+    registry.Register<RotationControllers::TargetRotation>();
+    registry.Register<RotationControllers::LookAtEnemyRotation>();
+    registry.Register<RotationControllers::TurnOnEnemyRotation>();
+    registry.Register<Ui::PointerHoldHandler>();
 }
 
 void InstallControlSeams()

@@ -5,17 +5,11 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataValue.h"
+#include "engine/platform/JsonFile.h"
 #include "engine/platform/StoredDate.h"
-#include "engine/platform/StoredJson.h"
 #include "game/tuning/RemoteRefresh.h"
 
 namespace Development::Daily {
-
-namespace {
-
-constexpr int MaxNesting = 8;
-
-} // namespace
 
 std::vector<std::unique_ptr<Reward>> DailyRewardRepository::CopyDailyRewards() const
 {
@@ -30,7 +24,7 @@ std::vector<std::unique_ptr<Reward>> DailyRewardRepository::ParseToDailyRewards(
                                                                                 std::string_view source)
 {
     std::vector<std::unique_ptr<Reward>> rewards =
-        RewardConverter::ReadArray(Engine::StoredJson::Parse(text, source, MaxNesting));
+        RewardConverter::ReadArray(Engine::JsonFile::Parse(text, std::string(source)));
     if (rewards.empty() || rewards.size() > MaxDays) {
         throw std::invalid_argument(Engine::Format("a ladder has 1 to {} days, not {}", MaxDays, rewards.size()));
     }

@@ -12,10 +12,10 @@ namespace Development::Daily {
 
 void RegisterRewardComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<DailyRewardRepository>("DailyRewardRepository");
-    registry.Register<DailyRewardUi>("DailyRewardUi");
-    registry.Register<DailyRewardCardUi>("DailyRewardCardUi");
-    registry.Register<RewardReceivedUi>("RewardReceivedUi");
+    registry.Register<DailyRewardRepository>();
+    registry.Register<DailyRewardUi>();
+    registry.Register<DailyRewardCardUi>();
+    registry.Register<RewardReceivedUi>();
     Profile::PlayerProfile::SetRewardStorageMaker([] { return std::make_shared<RewardStorage>(); });
 }
 

@@ -23,7 +23,7 @@ namespace {
 using Json = nlohmann::json;
 
 // A record holds at most a ladder of days with small rewards.
-constexpr Engine::StoredJson::Limits RecordLimits{256 * 1024, 8};
+constexpr Engine::StoredJson::Limits RecordLimits{256 * 1024};
 
 bool Owned(const Reward& reward)
 {

@@ -7,7 +7,7 @@ namespace Development::Leaderboards {
 
 void RegisterLeaderboardComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<LeaderboardRepository>("LeaderboardRepository");
+    registry.Register<LeaderboardRepository>();
 }
 
 } // namespace Development::Leaderboards

@@ -8,8 +8,8 @@ namespace Development::Profile {
 
 void RegisterProfileComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<PlayerProfile>("PlayerProfile");
-    registry.Register<Settings>("Settings");
+    registry.Register<PlayerProfile>();
+    registry.Register<Settings>();
 }
 
 } // namespace Development::Profile

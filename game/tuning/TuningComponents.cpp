@@ -44,54 +44,54 @@ namespace {
 void RegisterWeaponRepositories(Engine::ComponentRegistry& registry)
 {
     using namespace Weapons::Repositories;
-    registry.Register<WeaponDamageRepository>("WeaponDamageRepository");
-    registry.Register<WeaponBulletsInHolderRepository>("WeaponBulletsInHolderRepository");
-    registry.Register<WeaponFireRateRepository>("WeaponFireRateRepository");
-    registry.Register<WeaponCriticalChanceRepository>("WeaponCriticalChanceRepository");
-    registry.Register<WeaponOpenLevelRepository>("WeaponOpenLevelRepository");
-    registry.Register<WeaponHardCostRepository>("WeaponHardCostRepository");
-    registry.Register<WeaponSoftCostRepository>("WeaponSoftCostRepository");
-    registry.Register<WeaponProjectileSpeedRepository>("WeaponProjectileSpeedRepository");
-    registry.Register<WeaponRangeRepository>("WeaponRangeRepository");
-    registry.Register<WeaponReloadTimeRepository>("WeaponReloadTimeRepository");
-    registry.Register<ProjectileScaleRepository>("ProjectileScaleRepository");
-    registry.Register<ExplosionRepository>("ExplosionRepository");
-    registry.Register<PeriodicDamageRepository>("PeriodicDamageRepository");
+    registry.Register<WeaponDamageRepository>();
+    registry.Register<WeaponBulletsInHolderRepository>();
+    registry.Register<WeaponFireRateRepository>();
+    registry.Register<WeaponCriticalChanceRepository>();
+    registry.Register<WeaponOpenLevelRepository>();
+    registry.Register<WeaponHardCostRepository>();
+    registry.Register<WeaponSoftCostRepository>();
+    registry.Register<WeaponProjectileSpeedRepository>();
+    registry.Register<WeaponRangeRepository>();
+    registry.Register<WeaponReloadTimeRepository>();
+    registry.Register<ProjectileScaleRepository>();
+    registry.Register<ExplosionRepository>();
+    registry.Register<PeriodicDamageRepository>();
 }
 
 void RegisterCharacterRepositories(Engine::ComponentRegistry& registry)
 {
     using namespace Characters::Repositories;
-    registry.Register<CharacterFireImmunityRepository>("CharacterFireImmunityRepository");
-    registry.Register<CharacterPoisonImmunityRepository>("CharacterPoisonImmunityRepository");
-    registry.Register<CharacterSoftCostRepository>("CharacterSoftCostRepository");
-    registry.Register<CharacterHardCostRepository>("CharacterHardCostRepository");
-    registry.Register<CharacterOpenLevelRepository>("CharacterOpenLevelRepository");
-    registry.Register<CharacterMovementSpeedRepository>("CharacterMovementSpeedRepository");
+    registry.Register<CharacterFireImmunityRepository>();
+    registry.Register<CharacterPoisonImmunityRepository>();
+    registry.Register<CharacterSoftCostRepository>();
+    registry.Register<CharacterHardCostRepository>();
+    registry.Register<CharacterOpenLevelRepository>();
+    registry.Register<CharacterMovementSpeedRepository>();
 }
 
 void RegisterAbilityAndPerkRepositories(Engine::ComponentRegistry& registry)
 {
     using namespace Abilities::Repositories;
-    registry.Register<AbilityRepository>("AbilityRepository");
-    registry.Register<AbilityCooldownRepository>("AbilityCooldownRepository");
-    registry.Register<AbilityRadiusRepository>("AbilityRadiusRepository");
-    registry.Register<AbilityScaleRepository>("AbilityScaleRepository");
-    registry.Register<AbilityTimeRepository>("AbilityTimeRepository");
-    registry.Register<AbilityValueRepository>("AbilityValueRepository");
-    registry.Register<Perks::Repositories::PerkAvailableRepository>("PerkAvailableRepository");
-    registry.Register<Perks::Repositories::PerkValueRepository>("PerkValueRepository");
+    registry.Register<AbilityRepository>();
+    registry.Register<AbilityCooldownRepository>();
+    registry.Register<AbilityRadiusRepository>();
+    registry.Register<AbilityScaleRepository>();
+    registry.Register<AbilityTimeRepository>();
+    registry.Register<AbilityValueRepository>();
+    registry.Register<Perks::Repositories::PerkAvailableRepository>();
+    registry.Register<Perks::Repositories::PerkValueRepository>();
 }
 
 void RegisterMatchAndServiceRepositories(Engine::ComponentRegistry& registry)
 {
-    registry.Register<Match::Repositories::RoomRepository>("RoomRepository");
-    registry.Register<Match::Repositories::ZoneRepository>("ZoneRepository");
-    registry.Register<Match::Repositories::PickupRepository>("PickupRepository");
-    registry.Register<Bots::Repositories::BotParamsRepository>("BotParamsRepository");
-    registry.Register<Bots::Repositories::BotDifficultyRepository>("BotDifficultyRepository");
-    registry.Register<Services::Repositories::AdRepository>("AdRepository");
-    registry.Register<Services::RemoteSettingsRepository>("RemoteSettingsRepository");
+    registry.Register<Match::Repositories::RoomRepository>();
+    registry.Register<Match::Repositories::ZoneRepository>();
+    registry.Register<Match::Repositories::PickupRepository>();
+    registry.Register<Bots::Repositories::BotParamsRepository>();
+    registry.Register<Bots::Repositories::BotDifficultyRepository>();
+    registry.Register<Services::Repositories::AdRepository>();
+    registry.Register<Services::RemoteSettingsRepository>();
 }
 
 } // namespace
@@ -102,7 +102,7 @@ void RegisterTuningComponents(Engine::ComponentRegistry& registry)
     RegisterCharacterRepositories(registry);
     RegisterAbilityAndPerkRepositories(registry);
     RegisterMatchAndServiceRepositories(registry);
-    registry.Register<RemoteConfigFetcher>("RemoteConfigFetcher");
+    registry.Register<RemoteConfigFetcher>();
 }
 
 } // namespace Development::Tuning

@@ -16,20 +16,20 @@ namespace Development::Weapons {
 
 void RegisterWeaponComponents(Engine::ComponentRegistry& registry)
 {
-    registry.Register<Weapon>("Weapon");
-    registry.Register<ProjectileWeapon>("ProjectileWeapon");
-    registry.Register<Rang>("Rang");
-    registry.Register<Projectile>("Projectile");
-    registry.Register<Boomerang>("Boomerang");
-    registry.Register<MultipleRowsShooter>("MultipleRowsShooter");
-    registry.Register<MultipleConsecutiveShooter>("MultipleConsecutiveShooter");
-    registry.Register<WeaponSounds>("WeaponSounds");
-    registry.Register<MuzzleFlash>("MuzzleFlash");
-    registry.Register<ObjectRotation>("ObjectRotation");
-    registry.Register<ProjectileImpact>("ProjectileImpact");
-    registry.Register<WeaponPreviewsRepository>("WeaponPreviewsRepository");
-    registry.Register<SpinningSword>("SpinningSword");
-    registry.Register<DisableAfterTime>("DisableAfterTime");
+    registry.Register<Weapon>();
+    registry.Register<ProjectileWeapon>();
+    registry.Register<Rang>();
+    registry.Register<Projectile>();
+    registry.Register<Boomerang>();
+    registry.Register<MultipleRowsShooter>();
+    registry.Register<MultipleConsecutiveShooter>();
+    registry.Register<WeaponSounds>();
+    registry.Register<MuzzleFlash>();
+    registry.Register<ObjectRotation>();
+    registry.Register<ProjectileImpact>();
+    registry.Register<WeaponPreviewsRepository>();
+    registry.Register<SpinningSword>();
+    registry.Register<DisableAfterTime>();
 }
 
 } // namespace Development::Weapons

@@ -22,8 +22,8 @@ protected:
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder / "templates" / "Props");
         std::filesystem::create_directories(folder / "scenes");
-        GetRuntime().Registry().Register<ProbeComponent>("Probe");
-        GetRuntime().Registry().Register<PlainComponent>("Plain");
+        GetRuntime().Registry().Register<ProbeComponent>();
+        GetRuntime().Registry().Register<PlainComponent>();
     }
     ~SceneDataTest() override { std::filesystem::remove_all(folder); }
 
@@ -50,11 +50,11 @@ protected:
 TEST_F(SceneDataTest, ASceneFileBuildsObjectsFromTemplatesAndResolvesReferences)
 {
     Write("templates/Props/Crate.json", R"({"name": "Crate", "tag": "DestroyableObject",
-        "components": [{"type": "Plain", "Speed": 3}],
+        "components": [{"type": "PlainComponent", "Speed": 3}],
         "children": [{"name": "Lid", "position": [0, 1, 0]}]})");
     Write("scenes/Yard.json", R"({"objects": [
-        {"template": "Props/Crate", "name": "Crate A", "position": [2, 0, 0], "set": {"Plain": {"Speed": 5}}},
-        {"name": "Watcher", "components": [{"type": "Probe", "Label": "w", "Target": {"path": "Crate A/Lid"}}]}
+        {"template": "Props/Crate", "name": "Crate A", "position": [2, 0, 0], "set": {"PlainComponent": {"Speed": 5}}},
+        {"name": "Watcher", "components": [{"type": "ProbeComponent", "Label": "w", "Target": {"path": "Crate A/Lid"}}]}
     ]})");
     GetRuntime().Templates().LoadFolder(folder / "templates");
     Engine::SceneFiles files(GetRuntime(), folder / "scenes");
@@ -81,15 +81,15 @@ TEST_F(SceneDataTest, BadDataNamesTheFileTheObjectAndTheField)
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          "Bad.json: object \"A\": component \"Nope\": unknown component type"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Plain", "Sped": 1}]}]})",
-         "object \"A\": component \"Plain\": field \"Sped\": no such field"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Plain", "Speed": "fast"}]}]})",
+        {R"({"objects": [{"name": "A", "components": [{"type": "PlainComponent", "Sped": 1}]}]})",
+         "object \"A\": component \"PlainComponent\": field \"Sped\": no such field"},
+        {R"({"objects": [{"name": "A", "components": [{"type": "PlainComponent", "Speed": "fast"}]}]})",
          "field \"Speed\": expected a number, found a text"},
         {R"({"objects": [{"name": "A", "children": [{"name": "B", "position": [1, 2]}]}]})",
          "object \"A\": object \"B\": expected 3 numbers, found 2"},
         {R"({"objects": [{"name": "A", "layer": "Sky"}]})", "layer \"Sky\": no such layer"},
         {R"({"objects": [{"template": "Missing"}]})", "template \"Missing\": no such template"},
-        {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "Target": {"path": "Nowhere"}}]}]})",
+        {R"({"objects": [{"name": "A", "components": [{"type": "ProbeComponent", "Target": {"path": "Nowhere"}}]}]})",
          "path \"Nowhere\" names no object"},
         {R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key \"colour\""},
         {R"({"objects": [{"name": "A",}]})", "Bad.json: parse error at line 1"},
@@ -111,7 +111,7 @@ TEST_F(SceneDataTest, AMissingSceneIsAnError)
 TEST_F(SceneDataTest, ALoadReplacesTheSceneButKeepsPersistentObjects)
 {
     Write("scenes/One.json",
-          R"({"objects": [{"name": "Local", "components": [{"type": "Probe", "Label": "local"}]}]})");
+          R"({"objects": [{"name": "Local", "components": [{"type": "ProbeComponent", "Label": "local"}]}]})");
     Write("scenes/Two.json", R"({"objects": []})");
     Engine::SceneFiles files(GetRuntime(), folder / "scenes");
     files.Install();
