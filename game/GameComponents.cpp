@@ -10,6 +10,7 @@
 #include "game/daily/RewardComponents.h"
 #include "game/leaderboards/LeaderboardComponents.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
 #include "game/shell/LoadingPanel.h"
@@ -59,6 +60,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Tuning::RegisterTuningComponents(registry);
     Daily::RegisterRewardComponents(registry);
     Leaderboards::RegisterLeaderboardComponents(registry);
+    Services::RegisterServicesComponents(registry);
 }
 
 } // namespace Development
