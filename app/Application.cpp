@@ -18,6 +18,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/qa/DebugTools.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -152,6 +153,7 @@ int Run(const AppOptions& options)
         script = InputScriptFile::Load(*options.Script);
     }
     InstallServices(options);
+    Development::Qa::DebugTools::SetDebugBuild(options.DebugTools);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
     StartScene(runtime, options);

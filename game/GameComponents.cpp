@@ -10,6 +10,7 @@
 #include "game/daily/RewardComponents.h"
 #include "game/leaderboards/LeaderboardComponents.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/qa/QaComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -61,6 +62,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Daily::RegisterRewardComponents(registry);
     Leaderboards::RegisterLeaderboardComponents(registry);
     Services::RegisterServicesComponents(registry);
+    Qa::RegisterQaComponents(registry);
 }
 
 } // namespace Development
