@@ -81,8 +81,15 @@ ArenaLayout ArenaLayout::Make(int walkers, int flyers)
     AddWalls(layout);
     AddObstacles(layout, random);
     AddRock(layout);
+    // The first ten walk two rows; a crowd beyond them walks the cell centres.
     for (int i = 0; i < walkers; ++i) {
-        layout.WalkCentres.push_back({-20.0f + 4.5f * static_cast<float>(i), 0.0f, (i % 2 == 0) ? -9.0f : 9.0f});
+        if (i < 10) {
+            layout.WalkCentres.push_back({-20.0f + 4.5f * static_cast<float>(i), 0.0f, (i % 2 == 0) ? -9.0f : 9.0f});
+            continue;
+        }
+        const int cell = (i - 10) % (Cells * Cells);
+        layout.WalkCentres.push_back({-HalfArena + Cell * (0.5f + static_cast<float>(cell % Cells)), 0.0f,
+                                      -HalfArena + Cell * (0.5f + static_cast<float>(cell / Cells))});
     }
     AddFlyers(layout, flyers, random);
     return layout;

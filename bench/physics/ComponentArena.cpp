@@ -104,6 +104,7 @@ void ComponentArena::Build()
         body.SetMass(ArenaLayout::ProjectileMass);
         body.SetUseGravity(false);
         body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+        body.SetSweptFlight(true);
         body.SetVelocity(start.Velocity);
         auto& flyer = object.AddComponent<Flyer>();
         flyer.Layout = &layout;

@@ -1,7 +1,8 @@
-// The physics bill of a busy match: one 0.02 s step of an arena with ten
-// walking capsules and 200 fast projectiles under continuous detection, in the
-// game's physics server and in a plain Bullet world doing the same work; and
-// the queries the game makes every frame.
+// The physics bill of a busy match: one 0.02 s step of an arena with walking
+// capsules among fast projectiles (10 among 200, 100 among 1000), in the
+// game's physics server (projectiles swept, and as rigid bodies as before), as
+// components in a runtime, and in a plain Bullet world doing the same work;
+// and the queries the game makes every frame.
 //
 //     build/bench/bench/physics/physics_bench
 
@@ -10,31 +11,46 @@
 #include "bench/physics/ComponentArena.h"
 #include "bench/physics/PlainBulletArena.h"
 #include "bench/physics/ServerArena.h"
-#include "bench/physics/SweptProjectiles.h"
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <memory>
 
 namespace Engine::Bench {
 namespace {
 
-constexpr int Walkers = 10;
-constexpr int Flyers = 200;
 constexpr int WarmSteps = 300;
 
-const ArenaLayout& Layout()
+// The two storms: 10 capsules among 200 projectiles, and 100 among 1000.
+void Storms(benchmark::internal::Benchmark* bench)
 {
-    static const ArenaLayout layout = ArenaLayout::Make(Walkers, Flyers);
-    return layout;
+    bench->Args({10, 200})->Args({100, 1000})->ArgNames({"capsules", "projectiles"})->Unit(benchmark::kMicrosecond);
 }
 
-template <class Arena>
-std::unique_ptr<Arena> WarmArena()
+const ArenaLayout& Layout(int walkers, int flyers)
 {
-    auto arena = std::make_unique<Arena>(Layout());
+    static std::map<std::pair<int, int>, ArenaLayout> layouts;
+    auto [at, made] = layouts.try_emplace({walkers, flyers});
+    if (made) {
+        at->second = ArenaLayout::Make(walkers, flyers);
+    }
+    return at->second;
+}
+
+const ArenaLayout& Layout(const benchmark::State& state)
+{
+    return Layout(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+template <class Arena, class... Args>
+std::unique_ptr<Arena> WarmArena(const ArenaLayout& layout, Args... args)
+{
+    auto arena = std::make_unique<Arena>(layout, args...);
     for (int i = 0; i < WarmSteps; ++i) {
         arena->Step();
     }
@@ -54,7 +70,7 @@ void ReportAllocations(benchmark::State& state, const AllocationScope& scope)
 
 void ServerStep(benchmark::State& state)
 {
-    const auto arena = WarmArena<ServerArena>();
+    const auto arena = WarmArena<ServerArena>(Layout(state));
     AllocationScope scope;
     int64_t contacts = 0;
     for (auto _ : state) {
@@ -64,36 +80,48 @@ void ServerStep(benchmark::State& state)
     ReportAllocations(state, scope);
     state.counters["contacts_per_step"] = static_cast<double>(contacts) / static_cast<double>(state.iterations());
 }
-BENCHMARK(ServerStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ServerStep)->Apply(Storms);
 
-void ServerStepWithMoves(benchmark::State& state)
+// The projectiles as continuous rigid bodies, as the game flew them before.
+void ServerStepRigidProjectiles(benchmark::State& state)
 {
-    const auto arena = WarmArena<ServerArena>();
-    AllocationScope scope;
-    for (auto _ : state) {
-        arena->StepWithMoves();
-    }
-    ReportAllocations(state, scope);
-}
-BENCHMARK(ServerStepWithMoves)->Unit(benchmark::kMicrosecond);
-
-void PlainBulletStep(benchmark::State& state)
-{
-    const auto arena = WarmArena<PlainBulletArena>();
+    const auto arena = WarmArena<ServerArena>(Layout(state), ServerArena::Projectiles::RigidBodies);
     AllocationScope scope;
     for (auto _ : state) {
         arena->Step();
     }
     ReportAllocations(state, scope);
 }
-BENCHMARK(PlainBulletStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ServerStepRigidProjectiles)->Apply(Storms);
+
+void ServerStepWithMoves(benchmark::State& state)
+{
+    const auto arena = WarmArena<ServerArena>(Layout(state));
+    AllocationScope scope;
+    for (auto _ : state) {
+        arena->StepWithMoves();
+    }
+    ReportAllocations(state, scope);
+}
+BENCHMARK(ServerStepWithMoves)->Apply(Storms);
+
+void PlainBulletStep(benchmark::State& state)
+{
+    const auto arena = WarmArena<PlainBulletArena>(Layout(state));
+    AllocationScope scope;
+    for (auto _ : state) {
+        arena->Step();
+    }
+    ReportAllocations(state, scope);
+}
+BENCHMARK(PlainBulletStep)->Apply(Storms);
 
 // The same arena built from components in a runtime: one 0.02 s frame with
 // its physics step, the walkers' moves and the pushing and reading back of
-// every body's pose.
+// what moved.
 void ComponentFrame(benchmark::State& state)
 {
-    ComponentArena arena(Layout());
+    ComponentArena arena(Layout(state));
     for (int i = 0; i < WarmSteps; ++i) {
         arena.Frame();
     }
@@ -103,58 +131,72 @@ void ComponentFrame(benchmark::State& state)
     }
     ReportAllocations(state, scope);
 }
-BENCHMARK(ComponentFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComponentFrame)->Apply(Storms);
 
-// Both worlds stepped in turn within one loop, so that both see the same
-// machine state; the ratio is the server's step time over the plain world's.
+using Clock = std::chrono::steady_clock;
+
+// Times each of the given runs within one loop, so that all see the same
+// machine state; returns the mean microseconds of each.
+template <size_t N>
+std::array<double, N> TimeInTurn(benchmark::State& state, const std::array<std::function<void()>, N>& runs)
+{
+    std::array<Clock::duration, N> spent{};
+    for (auto _ : state) {
+        for (size_t i = 0; i < N; ++i) {
+            const auto start = Clock::now();
+            runs[i]();
+            spent[i] += Clock::now() - start;
+        }
+    }
+    std::array<double, N> micros{};
+    for (size_t i = 0; i < N; ++i) {
+        micros[i] =
+            std::chrono::duration<double, std::micro>(spent[i]).count() / static_cast<double>(state.iterations());
+    }
+    return micros;
+}
+
+// The server with swept projectiles, the server with rigid-body ones (as
+// before) and plain Bullet with its defaults, stepped in turn.
 void StepRatio(benchmark::State& state)
 {
-    const auto ours = WarmArena<ServerArena>();
-    const auto plain = WarmArena<PlainBulletArena>();
-    using Clock = std::chrono::steady_clock;
-    Clock::duration oursTime{};
-    Clock::duration plainTime{};
-    for (auto _ : state) {
-        const auto start = Clock::now();
-        ours->Step();
-        const auto middle = Clock::now();
-        plain->Step();
-        oursTime += middle - start;
-        plainTime += Clock::now() - middle;
-    }
-    const double iterations = static_cast<double>(state.iterations());
-    state.counters["server_us"] = std::chrono::duration<double, std::micro>(oursTime).count() / iterations;
-    state.counters["plain_us"] = std::chrono::duration<double, std::micro>(plainTime).count() / iterations;
-    state.counters["ratio"] = std::chrono::duration<double>(oursTime) / std::chrono::duration<double>(plainTime);
+    const ArenaLayout& layout = Layout(state);
+    const auto swept = WarmArena<ServerArena>(layout);
+    const auto rigid = WarmArena<ServerArena>(layout, ServerArena::Projectiles::RigidBodies);
+    const auto plain = WarmArena<PlainBulletArena>(layout);
+    const auto micros = TimeInTurn<3>(state, {[&] { swept->Step(); }, [&] { rigid->Step(); }, [&] { plain->Step(); }});
+    state.counters["swept_us"] = micros[0];
+    state.counters["rigid_us"] = micros[1];
+    state.counters["plain_us"] = micros[2];
+    state.counters["plain_over_swept"] = micros[2] / micros[0];
+    state.counters["plain_over_rigid"] = micros[2] / micros[1];
 }
-BENCHMARK(StepRatio)->Unit(benchmark::kMicrosecond);
+BENCHMARK(StepRatio)->Apply(Storms);
 
-// The same arena with the projectiles flown by sphere casts instead of as
-// rigid bodies (see SweptProjectiles).
-void SweptProjectileStep(benchmark::State& state)
+// The component path against the server doing the same work (walkers moved
+// by sweeps, then the step) and against plain Bullet's step of the same bodies.
+void ComponentRatio(benchmark::State& state)
 {
-    static const ArenaLayout noFlyers = ArenaLayout::Make(Walkers, 0);
-    ServerArena arena(noFlyers);
-    SweptProjectiles projectiles(arena.Server(), Layout().Flyers);
+    const ArenaLayout& layout = Layout(state);
+    ComponentArena components(layout);
     for (int i = 0; i < WarmSteps; ++i) {
-        arena.Step();
-        projectiles.Step(arena.StepIndex());
+        components.Frame();
     }
-    AllocationScope scope;
-    int64_t hits = 0;
-    for (auto _ : state) {
-        arena.Step();
-        projectiles.Step(arena.StepIndex());
-        hits += projectiles.HitsLastStep();
-    }
-    ReportAllocations(state, scope);
-    state.counters["contacts_per_step"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    const auto server = WarmArena<ServerArena>(layout);
+    const auto plain = WarmArena<PlainBulletArena>(layout);
+    const auto micros =
+        TimeInTurn<3>(state, {[&] { components.Frame(); }, [&] { server->StepWithMoves(); }, [&] { plain->Step(); }});
+    state.counters["component_us"] = micros[0];
+    state.counters["server_us"] = micros[1];
+    state.counters["plain_us"] = micros[2];
+    state.counters["component_over_server"] = micros[0] / micros[1];
+    state.counters["component_over_plain"] = micros[0] / micros[2];
 }
-BENCHMARK(SweptProjectileStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ComponentRatio)->Apply(Storms);
 
 ServerArena& QueryArena()
 {
-    static const std::unique_ptr<ServerArena> arena = WarmArena<ServerArena>();
+    static const std::unique_ptr<ServerArena> arena = WarmArena<ServerArena>(Layout(10, 200));
     return *arena;
 }
 
@@ -221,6 +263,21 @@ void MoveCharacter(benchmark::State& state)
     ReportAllocations(state, scope);
 }
 BENCHMARK(MoveCharacter);
+
+// A capsule asked to go nowhere, with nothing come near: no sweep, no push out.
+void MoveCharacterStill(benchmark::State& state)
+{
+    ServerArena& arena = QueryArena();
+    PhysicsServer& server = arena.Server();
+    const CharacterId walker = arena.Walker(1);
+    server.MoveCharacter(walker, Vector3::Zero(), 0.02f);
+    AllocationScope scope;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(server.MoveCharacter(walker, Vector3::Zero(), 0.02f));
+    }
+    ReportAllocations(state, scope);
+}
+BENCHMARK(MoveCharacterStill);
 
 } // namespace
 } // namespace Engine::Bench

@@ -13,7 +13,8 @@ PhysicMaterial Bouncy()
 
 } // namespace
 
-ServerArena::ServerArena(const ArenaLayout& layout) : layout(layout), server(LoadLayers())
+ServerArena::ServerArena(const ArenaLayout& layout, Projectiles projectiles)
+    : layout(layout), projectiles(projectiles), server(LoadLayers())
 {
     Build();
 }
@@ -62,6 +63,7 @@ void ServerArena::Build()
         body.Mass = ArenaLayout::ProjectileMass;
         body.UseGravity = false;
         body.Detection = CollisionDetectionMode::ContinuousDynamic;
+        body.SweptFlight = projectiles == Projectiles::Swept;
         const BodyId id = server.CreateBody(body);
         ColliderDesc collider;
         collider.Shape = ShapeDesc::Sphere(ArenaLayout::ProjectileRadius);

@@ -10,7 +10,11 @@ namespace Engine::Bench {
 // The arena in the game's physics server, with the game's layers.
 class ServerArena {
 public:
-    explicit ServerArena(const ArenaLayout& layout);
+    // Projectiles fly by sweeps (the game's way) or, for comparison, as
+    // continuous rigid bodies (as they did before).
+    enum class Projectiles { Swept, RigidBodies };
+
+    explicit ServerArena(const ArenaLayout& layout, Projectiles projectiles = Projectiles::Swept);
 
     // Places the walkers on their circles, then steps.
     void Step();
@@ -29,6 +33,7 @@ private:
     void Relaunch();
 
     const ArenaLayout& layout;
+    Projectiles projectiles;
     PhysicsServer server;
     std::vector<CharacterId> walkers;
     std::vector<BodyId> flyers;

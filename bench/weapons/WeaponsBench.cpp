@@ -2,8 +2,8 @@
 // the pool, a long machine-gun burst, and a frame of ten characters firing at
 // each other. The steady state must allocate nothing.
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/SilentAudio.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/IAudioBackend.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/TemplateLibrary.h"
@@ -28,26 +28,6 @@ using Development::Characters::Character;
 using Development::Weapons::ProjectileWeapon;
 
 constexpr float FrameDelta = 1.0f / 60.0f;
-
-// Sounds as a device takes them: started and forgotten. (The default backend
-// records every play for tests, which is not what a match pays for.)
-class SilentAudio : public Engine::IAudioBackend {
-public:
-    bool HasClip(std::string_view) const override { return true; }
-    Engine::AudioVoice Play(std::string_view, float, bool) override { return ++voices; }
-    void Stop(Engine::AudioVoice) override {}
-    void SetLooping(Engine::AudioVoice, bool) override {}
-    void SetVolume(Engine::AudioVoice, float) override {}
-    bool IsPlaying(Engine::AudioVoice) const override { return false; }
-    void StopAll() override {}
-    void SetMasterVolume(float volume) override { master = volume; }
-    float GetMasterVolume() const override { return master; }
-    void Update(float) override {}
-
-private:
-    Engine::AudioVoice voices = 0;
-    float master = 1.0f;
-};
 
 // A walled floor with the game's data, components and statistics.
 class Range {
@@ -105,7 +85,7 @@ public:
         runtime.Frame(FrameDelta);
     }
 
-    SilentAudio sound;
+    Engine::Bench::SilentAudio sound;
     Engine::Runtime runtime;
     uint64_t volleys = 0;
 

@@ -37,6 +37,12 @@ struct BodyDesc {
     Vector3 ExtraGravity; // the body's own gravity, on top of the world's when that is used
     CollisionDetectionMode Detection = CollisionDetectionMode::Discrete;
     uint8_t FreezeRotation = FreezeNone;
+    // Flown by sweeps of its one convex collider instead of by the solver
+    // while dynamic (small fast projectiles): it stops or bounces exactly where
+    // it touches, at any speed, and costs the world no pairs. It meets static
+    // colliders, capsules, kinematic and ordinary dynamic bodies (pushing
+    // those), and triggers; not other swept bodies.
+    bool SweptFlight = false;
     uint64_t UserData = 0;
 };
 

@@ -68,6 +68,10 @@ public:
     void SetFreezeRotation(BodyId body, uint8_t axes);
     void SetDamping(BodyId body, float drag, float angularDrag);
     bool IsSleeping(BodyId body) const;
+    // See BodyDesc::SweptFlight; IsFlyingSwept tells whether it flies so now.
+    void SetSweptFlight(BodyId body, bool swept);
+    bool IsSweptFlight(BodyId body) const;
+    bool IsFlyingSwept(BodyId body) const;
     void WakeUp(BodyId body);
     uint64_t GetBodyUserData(BodyId body) const;
     // Dynamic bodies whose pose the last step changed, in handle order.

@@ -51,6 +51,9 @@ void Rigidbody::AddToWorld(PhysicsWorld& target)
     desc.Position = GetTransform().GetPosition();
     desc.Rotation = GetTransform().GetRotation();
     desc.UserData = PhysicsWorld::UserDataOf(*this);
+    // Known at once, so that a body of swept flight never enters Bullet's world.
+    desc.SweptFlight = SweptFlight;
+    pushed.SweptFlight = SweptFlight;
     id = target.Server().CreateBody(desc);
     pushed.Stamp = GetTransform().GetWorldStamp();
     PushSettings();
@@ -130,6 +133,10 @@ void Rigidbody::PushSettings()
     if (FreezeRotation != pushed.FreezeRotation) {
         server.SetFreezeRotation(id, FreezeRotation ? FreezeRotationAll : FreezeNone);
         pushed.FreezeRotation = FreezeRotation;
+    }
+    if (SweptFlight != pushed.SweptFlight) {
+        server.SetSweptFlight(id, SweptFlight);
+        pushed.SweptFlight = SweptFlight;
     }
     if (const bool kinematic = IsKinematic || held; kinematic != pushed.IsKinematic) {
         server.SetKinematic(id, kinematic);
@@ -221,6 +228,14 @@ void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode)
 void Rigidbody::SetFreezeRotation(bool freeze)
 {
     FreezeRotation = freeze;
+    if (IsInWorld()) {
+        PushSettings();
+    }
+}
+
+void Rigidbody::SetSweptFlight(bool swept)
+{
+    SweptFlight = swept;
     if (IsInWorld()) {
         PushSettings();
     }

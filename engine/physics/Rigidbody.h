@@ -33,6 +33,8 @@ public:
     CollisionDetectionMode CollisionDetection = CollisionDetectionMode::Discrete;
     bool FreezeRotation = false;
     Vector3 ExtraGravity; // the body's own gravity, added to the world's when that is used
+    // Flown by sweeps of its one collider while dynamic (see BodyDesc::SweptFlight).
+    bool SweptFlight = false;
 
     ~Rigidbody() override;
 
@@ -47,6 +49,7 @@ public:
         f("CollisionDetection", &Rigidbody::CollisionDetection);
         f("FreezeRotation", &Rigidbody::FreezeRotation);
         f("ExtraGravity", &Rigidbody::ExtraGravity);
+        f("SweptFlight", &Rigidbody::SweptFlight);
     }
 
     Vector3 GetVelocity() const;
@@ -60,6 +63,7 @@ public:
     void SetExtraGravity(const Vector3& gravity);
     void SetCollisionDetectionMode(CollisionDetectionMode mode);
     void SetFreezeRotation(bool freeze);
+    void SetSweptFlight(bool swept);
     Vector3 GetPosition() const;
     bool IsSleeping() const;
     void WakeUp();
@@ -83,6 +87,7 @@ private:
         CollisionDetectionMode CollisionDetection = CollisionDetectionMode::Discrete;
         bool FreezeRotation = false;
         Vector3 ExtraGravity;
+        bool SweptFlight = false;
         uint64_t Stamp = 0;
     };
 

@@ -37,6 +37,11 @@ void Projectile::OnCreated()
     renderers.Collect(*GetSceneObject());
     Collider = GetComponent<Engine::Collider>();
     Rigidbody = GetComponent<Engine::Rigidbody>();
+    // Small and fast: swept along its flight it hits exactly where it touches
+    // at any speed, and costs the world no pairs.
+    if (Rigidbody) {
+        Rigidbody->SetSweptFlight(true);
+    }
     particleSystems.clear();
     for (Engine::ParticleEffect* effect : GetSceneObject()->GetComponentsInChildren<Engine::ParticleEffect>(true)) {
         particleSystems.emplace_back(effect);

@@ -77,14 +77,18 @@ void PlaceCapsule(WorldState& state, CharacterRecord& character, const btVector3
     state.SetBodyPose(*character.body, btTransform(btQuaternion::getIdentity(), centre), teleport);
 }
 
-btVector3 PushOut(WorldState& state, CharacterRecord& character, btVector3 centre)
+// Pushes the capsule out of what it overlaps; `clear` tells whether it ends
+// where nothing overlaps it.
+btVector3 PushOut(WorldState& state, CharacterRecord& character, btVector3 centre, bool& clear)
 {
     btRigidBody& self = *character.body->rigid;
+    clear = false;
     for (int i = 0; i < PushOutIterations; ++i) {
         self.setWorldTransform(btTransform(btQuaternion::getIdentity(), centre));
         PenetrationCollector collector(*character.collider);
         state.bullet.World().contactTest(&self, collector);
         if (collector.deepest > -PenetrationSlop) {
+            clear = true;
             break;
         }
         Vector3 push = FromBullet(collector.push);
@@ -130,6 +134,29 @@ bool SweepStep(WorldState& state, CharacterRecord& character, btVector3& centre,
     return true;
 }
 
+// Sweeps and slides, with a push out of overlaps before (unless it is known
+// to stand clear) and after; returns whether it ends clear.
+bool SlideAndPushOut(WorldState& state, CharacterRecord& character, btVector3& centre, const Vector3& delta)
+{
+    bool clear = character.settled;
+    if (!clear) {
+        centre = PushOut(state, character, centre, clear);
+    }
+    Vector3 remaining = delta;
+    bool moved = false;
+    for (int i = 0; i < SlideIterations && remaining.SqrMagnitude() > ShortestMove * ShortestMove; ++i) {
+        moved = true;
+        if (!SweepStep(state, character, centre, remaining)) {
+            break;
+        }
+    }
+    if (!moved && clear) {
+        return true; // where the first push out left it, nothing overlaps
+    }
+    centre = PushOut(state, character, centre, clear);
+    return clear;
+}
+
 } // namespace
 
 Vector3 CharacterPosition(const CharacterRecord& character)
@@ -142,20 +169,22 @@ MotionResult MoveCharacter(WorldState& state, CharacterRecord& character, const 
     const Vector3 start = CharacterPosition(character);
     character.bumps.clear();
     character.flags = MotionNone;
+    const bool still = !delta.IsFinite() || delta.SqrMagnitude() <= ShortestMove * ShortestMove;
+    if (still && character.settled) {
+        // Nothing asks it to move and nothing has come near: the sweeps would
+        // find what they found last time.
+        character.velocity = Vector3::Zero();
+        return {character.flags, start, character.velocity};
+    }
     btVector3 centre = ToBullet(start + character.desc.Centre);
+    bool clear = false;
     if (character.collider->desc.Enabled && delta.IsFinite()) {
-        centre = PushOut(state, character, centre);
-        Vector3 remaining = delta;
-        for (int i = 0; i < SlideIterations && remaining.SqrMagnitude() > ShortestMove * ShortestMove; ++i) {
-            if (!SweepStep(state, character, centre, remaining)) {
-                break;
-            }
-        }
-        centre = PushOut(state, character, centre);
+        clear = SlideAndPushOut(state, character, centre, delta);
     } else if (delta.IsFinite()) {
         centre += ToBullet(delta);
     }
     PlaceCapsule(state, character, centre, false);
+    character.settled = clear;
     const Vector3 end = CharacterPosition(character);
     character.velocity = deltaTime > 0.0f ? (end - start) / deltaTime : Vector3::Zero();
     return {character.flags, end, character.velocity};
@@ -165,6 +194,7 @@ void PlaceCharacter(WorldState& state, CharacterRecord& character, const Vector3
 {
     PlaceCapsule(state, character, ToBullet(position + character.desc.Centre), true);
     character.velocity = Vector3::Zero();
+    character.settled = false;
 }
 
 } // namespace Engine::PhysicsInternal

@@ -80,9 +80,14 @@ bool ObjectsMayPair(const btCollisionObject& a, const btCollisionObject& b)
         return false;
     }
     if (viewA.Single != nullptr && viewB.Single != nullptr) {
-        return LayersMeet(*viewA.Single, *viewB.Single) && !viewA.Single->Ignores(*viewB.Single);
+        return CollidersMeet(*viewA.Single, *viewB.Single);
     }
     return true;
+}
+
+bool CollidersMeet(const ColliderRecord& a, const ColliderRecord& b)
+{
+    return LayersMeet(a, b) && !a.Ignores(b);
 }
 
 bool PairFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const

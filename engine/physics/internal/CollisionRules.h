@@ -5,6 +5,10 @@
 class btCollisionObject;
 class btCollisionShape;
 
+namespace Engine::PhysicsInternal {
+struct ColliderRecord;
+}
+
 // Which pairs of colliders the world looks at, and how their materials meet.
 //
 // A pair is considered when both colliders are enabled, belong to different
@@ -16,6 +20,8 @@ class btCollisionShape;
 namespace Engine::PhysicsInternal {
 
 bool ObjectsMayPair(const btCollisionObject& a, const btCollisionObject& b);
+// Both layers collide with each other and neither ignores the other.
+bool CollidersMeet(const ColliderRecord& a, const ColliderRecord& b);
 
 // Bullet asks this for every new broadphase pair.
 class PairFilter : public btOverlapFilterCallback {

@@ -44,6 +44,7 @@ void AddPoint(ContactEvent& contact, const btManifoldPoint& point, bool flip)
 void ContactTracker::Reserve(int pairs)
 {
     candidates.reserve(pairs);
+    extra.reserve(pairs);
     touching.reserve(pairs);
     next.reserve(pairs);
 }
@@ -52,6 +53,8 @@ void ContactTracker::Update(btCollisionDispatcher& dispatcher, const ServerDynam
                             std::vector<ContactEvent>& contacts, std::vector<TriggerEvent>& triggers)
 {
     Gather(dispatcher, world);
+    candidates.insert(candidates.end(), extra.begin(), extra.end());
+    extra.clear();
     SortAndMerge();
     Compare(contacts, triggers);
 }

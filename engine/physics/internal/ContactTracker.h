@@ -21,6 +21,18 @@ struct ColliderRecord;
 // flickering in and out of contact.
 class ContactTracker {
 public:
+    // One pair touching this step, as the narrow phase or a swept flight saw it.
+    struct Candidate {
+        ContactEvent Contact;
+        bool ATrigger = false;
+        bool BTrigger = false;
+        float Separation = 0.0f;
+        bool Pushed = false;
+    };
+
+    // A pair found outside Bullet's manifolds (a swept body's hit or trigger),
+    // taken into the next Update. A must sort before B.
+    void AddCandidate(const Candidate& candidate) { extra.push_back(candidate); }
     // Appends, sorted by collider handles, the contacts that began and the
     // trigger pairs that entered or left during the step just taken.
     void Update(btCollisionDispatcher& dispatcher, const ServerDynamicsWorld& world,
@@ -32,13 +44,6 @@ public:
     void Reserve(int pairs);
 
 private:
-    struct Candidate {
-        ContactEvent Contact;
-        bool ATrigger = false;
-        bool BTrigger = false;
-        float Separation = 0.0f;
-        bool Pushed = false;
-    };
     struct TouchingPair {
         ColliderId A;
         ColliderId B;
@@ -56,6 +61,7 @@ private:
     static TriggerEvent Exit(const TouchingPair& pair);
 
     std::vector<Candidate> candidates;
+    std::vector<Candidate> extra;
     std::vector<TouchingPair> touching; // sorted by (A, B)
     std::vector<TouchingPair> next;
 };

@@ -59,9 +59,20 @@ struct BodyRecord {
     std::vector<ColliderRecord*> solidParts; // those in its collision shape, in child order
     CharacterRecord* character = nullptr;
     Vector3 velocityBeforeStep;
+    // A body of swept flight (see BodyDesc::SweptFlight) stays out of Bullet's
+    // world, which would simulate it and keep its box in the broadphase (where
+    // every sweep of the others would meet it): the server moves it, tests it
+    // against queries apart and finds its hits and triggers itself. `swept`
+    // while it flies (dynamic).
+    bool inWorld = true;
+    bool swept = false;
+    bool sweptJustLaunched = false;
+    std::vector<ColliderId> sweptTriggers; // triggers it was inside after the last step
 
     Motion GetMotion() const { return desc.Kinematic ? Motion::Kinematic : Motion::Dynamic; }
     bool HasSensors() const;
+    // The one collider a swept body flies with, if it has one enabled.
+    ColliderRecord* SweptPart() const { return solidParts.empty() ? nullptr : solidParts.front(); }
 };
 
 struct CharacterRecord {
@@ -72,6 +83,9 @@ struct CharacterRecord {
     Vector3 velocity;
     uint8_t flags = MotionNone;
     std::vector<MotionBump> bumps;
+    // Known to overlap nothing where it stands: set by a move that ended
+    // clear, dropped when it is placed or something it may meet changes near it.
+    bool settled = false;
 };
 
 // What the pair filter needs to know of one Bullet object.

@@ -3,6 +3,7 @@
 #include "engine/physics/internal/BulletMath.h"
 
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 #include <cmath>
@@ -164,6 +165,79 @@ private:
     std::vector<ColliderId>& out;
 };
 
+// A swept body is tested alone against the query, past a box test.
+btTransform PartPose(const BodyRecord& body)
+{
+    return body.rigid->getWorldTransform() * body.SweptPart()->LocalTransform();
+}
+
+bool BoxesMeet(const BodyRecord& body, const btVector3& queryMin, const btVector3& queryMax)
+{
+    btVector3 min;
+    btVector3 max;
+    body.SweptPart()->shape->getAabb(PartPose(body), min, max);
+    return TestAabbAgainstAabb2(min, max, queryMin, queryMax);
+}
+
+void SortedBox(const btVector3& a, const btVector3& b, float grow, btVector3& min, btVector3& max)
+{
+    min = a;
+    max = a;
+    min.setMin(b);
+    max.setMax(b);
+    min -= btVector3(grow, grow, grow);
+    max += btVector3(grow, grow, grow);
+}
+
+template <class Visit>
+void ForSweptIn(const SweptBodies& swept, const QueryFilter& filter, const btVector3& min, const btVector3& max,
+                Visit&& visit)
+{
+    for (BodyRecord* body : swept) {
+        if (body->SweptPart() != nullptr && ColliderAccepted(*body->SweptPart(), filter) &&
+            BoxesMeet(*body, min, max)) {
+            visit(*body);
+        }
+    }
+}
+
+void RaycastSwept(const SweptBodies& swept, const btVector3& from, const btVector3& to, const QueryFilter& filter,
+                  RayCollector& collector)
+{
+    btVector3 min;
+    btVector3 max;
+    SortedBox(from, to, 0.0f, min, max);
+    const btTransform fromPose(btQuaternion::getIdentity(), from);
+    const btTransform toPose(btQuaternion::getIdentity(), to);
+    ForSweptIn(swept, filter, min, max, [&](BodyRecord& body) {
+        btCollisionWorld::rayTestSingle(fromPose, toPose, body.rigid.get(), body.SweptPart()->shape.get(),
+                                        PartPose(body), collector);
+    });
+}
+
+void SphereCastSwept(const SweptBodies& swept, const btSphereShape& sphere, const btTransform& from,
+                     const btTransform& to, const QueryFilter& filter, SweepCollector& collector)
+{
+    btVector3 min;
+    btVector3 max;
+    SortedBox(from.getOrigin(), to.getOrigin(), sphere.getRadius(), min, max);
+    ForSweptIn(swept, filter, min, max, [&](BodyRecord& body) {
+        btCollisionWorld::objectQuerySingle(&sphere, from, to, body.rigid.get(), body.SweptPart()->shape.get(),
+                                            PartPose(body), collector, 0.0f);
+    });
+}
+
+void OverlapSwept(btCollisionWorld& world, const SweptBodies& swept, btCollisionObject& probe, float radius,
+                  const QueryFilter& filter, OverlapCollector& collector)
+{
+    const btVector3 centre = probe.getWorldTransform().getOrigin();
+    btVector3 min;
+    btVector3 max;
+    SortedBox(centre, centre, radius, min, max);
+    ForSweptIn(swept, filter, min, max,
+               [&](BodyRecord& body) { world.contactPairTest(&probe, body.rigid.get(), collector); });
+}
+
 } // namespace
 
 bool ColliderAccepted(const ColliderRecord& collider, const QueryFilter& filter)
@@ -212,8 +286,8 @@ bool SweepConvex(const btCollisionWorld& world, const btConvexShape& shape, cons
     return true;
 }
 
-bool Raycast(const btCollisionWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
-             QueryHit& hit, const QueryFilter& filter)
+bool Raycast(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, const Vector3& direction,
+             float maxDistance, QueryHit& hit, const QueryFilter& filter)
 {
     if (!UsableQuery(direction, maxDistance)) {
         return false;
@@ -222,6 +296,7 @@ bool Raycast(const btCollisionWorld& world, const Vector3& origin, const Vector3
     const btVector3 to = from + ToBullet(direction.Normalized()) * maxDistance;
     RayCollector collector(from, to, maxDistance, filter, nullptr);
     world.rayTest(from, to, collector);
+    RaycastSwept(swept, from, to, filter, collector);
     if (!collector.hasHit()) {
         return false;
     }
@@ -229,8 +304,8 @@ bool Raycast(const btCollisionWorld& world, const Vector3& origin, const Vector3
     return true;
 }
 
-int RaycastAll(const btCollisionWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
-               std::vector<QueryHit>& hits, const QueryFilter& filter)
+int RaycastAll(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, const Vector3& direction,
+               float maxDistance, std::vector<QueryHit>& hits, const QueryFilter& filter)
 {
     hits.clear();
     if (!UsableQuery(direction, maxDistance)) {
@@ -240,6 +315,7 @@ int RaycastAll(const btCollisionWorld& world, const Vector3& origin, const Vecto
     const btVector3 to = from + ToBullet(direction.Normalized()) * maxDistance;
     RayCollector collector(from, to, maxDistance, filter, &hits);
     world.rayTest(from, to, collector);
+    RaycastSwept(swept, from, to, filter, collector);
     std::sort(hits.begin(), hits.end(), [](const QueryHit& a, const QueryHit& b) {
         return a.Distance != b.Distance ? a.Distance < b.Distance : a.Collider < b.Collider;
     });
@@ -256,8 +332,8 @@ int RaycastAll(const btCollisionWorld& world, const Vector3& origin, const Vecto
     return static_cast<int>(hits.size());
 }
 
-bool SphereCast(const btCollisionWorld& world, const Vector3& origin, float radius, const Vector3& direction,
-                float maxDistance, QueryHit& hit, const QueryFilter& filter)
+bool SphereCast(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, float radius,
+                const Vector3& direction, float maxDistance, QueryHit& hit, const QueryFilter& filter)
 {
     if (!UsableQuery(direction, maxDistance) || !(radius > 0.0f)) {
         return false;
@@ -265,19 +341,21 @@ bool SphereCast(const btCollisionWorld& world, const Vector3& origin, float radi
     const btSphereShape sphere(radius);
     const btVector3 from = ToBullet(origin);
     const btVector3 to = from + ToBullet(direction.Normalized()) * maxDistance;
-    SweepHit result;
     const btTransform start(btQuaternion::getIdentity(), from);
     const btTransform end(btQuaternion::getIdentity(), to);
-    if (!SweepConvex(world, sphere, start, end, filter, nullptr, result)) {
+    SweepCollector collector(to - from, filter, nullptr);
+    world.convexSweepTest(&sphere, start, end, collector, 0.0f);
+    SphereCastSwept(swept, sphere, start, end, filter, collector);
+    if (!collector.found) {
         return false;
     }
-    hit = result.Hit;
-    hit.Distance = result.Fraction * maxDistance;
+    hit = collector.hit.Hit;
+    hit.Distance = collector.hit.Fraction * maxDistance;
     return true;
 }
 
-int OverlapSphere(btCollisionWorld& world, const Vector3& centre, float radius, std::vector<ColliderId>& colliders,
-                  const QueryFilter& filter)
+int OverlapSphere(btCollisionWorld& world, const SweptBodies& swept, const Vector3& centre, float radius,
+                  std::vector<ColliderId>& colliders, const QueryFilter& filter)
 {
     colliders.clear();
     if (!centre.IsFinite() || !(radius > 0.0f)) {
@@ -289,6 +367,7 @@ int OverlapSphere(btCollisionWorld& world, const Vector3& centre, float radius, 
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(centre)));
     OverlapCollector collector(probe, filter, colliders);
     world.contactTest(&probe, collector);
+    OverlapSwept(world, swept, probe, radius, filter, collector);
     std::sort(colliders.begin(), colliders.end());
     colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
     return static_cast<int>(colliders.size());

@@ -29,13 +29,17 @@ struct SweepHit {
 bool SweepConvex(const btCollisionWorld& world, const btConvexShape& shape, const btTransform& from,
                  const btTransform& to, const QueryFilter& filter, const ColliderRecord* mover, SweepHit& result);
 
-bool Raycast(const btCollisionWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
-             QueryHit& hit, const QueryFilter& filter);
-int RaycastAll(const btCollisionWorld& world, const Vector3& origin, const Vector3& direction, float maxDistance,
-               std::vector<QueryHit>& hits, const QueryFilter& filter);
-bool SphereCast(const btCollisionWorld& world, const Vector3& origin, float radius, const Vector3& direction,
-                float maxDistance, QueryHit& hit, const QueryFilter& filter);
-int OverlapSphere(btCollisionWorld& world, const Vector3& centre, float radius, std::vector<ColliderId>& colliders,
-                  const QueryFilter& filter);
+// The queries below see the bodies of swept flight too: `swept` lists them,
+// since they are not in Bullet's world.
+using SweptBodies = std::vector<BodyRecord*>;
+
+bool Raycast(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, const Vector3& direction,
+             float maxDistance, QueryHit& hit, const QueryFilter& filter);
+int RaycastAll(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, const Vector3& direction,
+               float maxDistance, std::vector<QueryHit>& hits, const QueryFilter& filter);
+bool SphereCast(const btCollisionWorld& world, const SweptBodies& swept, const Vector3& origin, float radius,
+                const Vector3& direction, float maxDistance, QueryHit& hit, const QueryFilter& filter);
+int OverlapSphere(btCollisionWorld& world, const SweptBodies& swept, const Vector3& centre, float radius,
+                  std::vector<ColliderId>& colliders, const QueryFilter& filter);
 
 } // namespace Engine::PhysicsInternal

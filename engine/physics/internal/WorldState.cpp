@@ -5,6 +5,9 @@
 #include "engine/physics/internal/BodyDynamics.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/SweptFlight.h"
+
+#include <LinearMath/btAabbUtil2.h>
 
 #include <algorithm>
 
@@ -31,6 +34,23 @@ int ObjectFlags(const ColliderRecord& collider)
     return flags;
 }
 
+// Room around a changed object within which a standing character tests again.
+constexpr float UnsettleMargin = 0.05f;
+
+void BoundsOf(const btCollisionObject& object, btVector3& min, btVector3& max)
+{
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    min -= btVector3(UnsettleMargin, UnsettleMargin, UnsettleMargin);
+    max += btVector3(UnsettleMargin, UnsettleMargin, UnsettleMargin);
+}
+
+// A capsule's box as the broadphase keeps it (updated whenever it is placed).
+bool BoxTouches(const btCollisionObject& capsule, const btVector3& min, const btVector3& max)
+{
+    const btBroadphaseProxy* proxy = capsule.getBroadphaseHandle();
+    return proxy == nullptr || TestAabbAgainstAabb2(min, max, proxy->m_aabbMin, proxy->m_aabbMax);
+}
+
 template <class T>
 void EraseValue(std::vector<T>& values, const T& value)
 {
@@ -45,6 +65,8 @@ WorldState::WorldState(const PhysicsLayers& layers) : layers(layers)
     contactEvents.reserve(ReservedEvents);
     triggerEvents.reserve(ReservedEvents);
     partners.reserve(ReservedEvents);
+    sweptBodies.reserve(ReservedEvents);
+    sweptTriggerScratch.reserve(ReservedEvents);
     bullet.World().setGravity(ToBullet(gravity));
 }
 
@@ -56,7 +78,11 @@ WorldState::~WorldState()
             bullet.Remove(*collider.object);
         }
     });
-    bodies.ForEach([&](BodyRecord& body) { bullet.Remove(*body.rigid); });
+    bodies.ForEach([&](BodyRecord& body) {
+        if (body.inWorld) {
+            bullet.Remove(*body.rigid);
+        }
+    });
 }
 
 void WorldState::ApplyLayer(ColliderRecord& collider, int layer)
@@ -90,6 +116,7 @@ ColliderRecord& WorldState::AddCollider(const ColliderDesc& desc, BodyRecord* bo
     ApplyLayer(*collider, desc.Layer);
     BuildShapeOf(*collider, desc.Shape);
     Attach(*collider, body);
+    UnsettleCharactersNear(*collider);
     return *collider;
 }
 
@@ -187,7 +214,7 @@ void WorldState::RebuildBodyShape(BodyRecord& body)
     }
     bullet.ReplaceShape(*body.rigid, shape);
     RefreshDynamics(body);
-    bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
+    ApplyBodyFilter(body);
 }
 
 void WorldState::RefreshDynamics(BodyRecord& body)
@@ -196,6 +223,46 @@ void WorldState::RefreshDynamics(BodyRecord& body)
     ApplyMass(body);
     ApplyGravity(body, gravity);
     ApplyDetection(body);
+    UpdateSweep(body);
+}
+
+void WorldState::SetSweptFlight(BodyRecord& body, bool swept)
+{
+    if (body.desc.SweptFlight != swept) {
+        body.desc.SweptFlight = swept;
+        UpdateSweep(body);
+        ApplyBodyFilter(body);
+    }
+}
+
+// A body of swept flight leaves Bullet's world once (when it asks for it),
+// not at every launch: adding a body to the world allocates.
+void WorldState::UpdateSweep(BodyRecord& body)
+{
+    const bool own = MovesItself(body);
+    if (own == body.inWorld) {
+        const auto at = std::lower_bound(sweptBodies.begin(), sweptBodies.end(), &body,
+                                         [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+        if (own) {
+            bullet.Remove(*body.rigid);
+            sweptBodies.insert(at, &body);
+        } else {
+            sweptBodies.erase(at);
+            bullet.AddBody(*body.rigid, BodyGroup(body), BodyMask(body));
+        }
+        body.inWorld = !own;
+    }
+    const bool swept = own && !body.desc.Kinematic;
+    body.sweptJustLaunched = body.sweptJustLaunched || (swept && !body.swept);
+    body.swept = swept;
+    if (!swept) {
+        body.sweptTriggers.clear();
+    }
+}
+
+void WorldState::ApplyBodyFilter(BodyRecord& body)
+{
+    bullet.SetFilter(*body.rigid, BodyGroup(body), BodyMask(body));
 }
 
 void WorldState::Refilter(ColliderRecord& collider)
@@ -204,7 +271,7 @@ void WorldState::Refilter(ColliderRecord& collider)
         collider.object->setCollisionFlags(ObjectFlags(collider));
         bullet.SetFilter(*collider.object, collider.layerBit, collider.layerMask);
     } else if (collider.body != nullptr) {
-        bullet.SetFilter(*collider.body->rigid, BodyGroup(*collider.body), BodyMask(*collider.body));
+        ApplyBodyFilter(*collider.body);
     }
 }
 
@@ -246,6 +313,7 @@ void WorldState::SetEnabled(ColliderRecord& collider, bool enabled)
     } else {
         Refilter(collider);
     }
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
@@ -257,6 +325,7 @@ void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
     if (collider.body == nullptr) {
         collider.desc.Trigger = trigger;
         Refilter(collider);
+        UnsettleCharactersNear(collider);
         return;
     }
     // A trigger on a body has its own object; a solid collider is part of the body's.
@@ -264,12 +333,14 @@ void WorldState::SetTrigger(ColliderRecord& collider, bool trigger)
     Detach(collider);
     collider.desc.Trigger = trigger;
     Attach(collider, body);
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetLayer(ColliderRecord& collider, int layer)
 {
     ApplyLayer(collider, layer);
     Refilter(collider);
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
@@ -284,6 +355,7 @@ void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
     } else if (collider.body != nullptr) {
         RebuildBodyShape(*collider.body);
     }
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetMaterial(ColliderRecord& collider, const PhysicMaterial& material)
@@ -304,6 +376,7 @@ void WorldState::SetPose(ColliderRecord& collider, const Vector3& position, cons
     } else if (collider.body != nullptr) {
         RebuildBodyShape(*collider.body);
     }
+    UnsettleCharactersNear(collider);
 }
 
 void WorldState::SetIgnore(ColliderRecord& a, ColliderRecord& b, bool ignore)
@@ -321,6 +394,8 @@ void WorldState::SetIgnore(ColliderRecord& a, ColliderRecord& b, bool ignore)
         }
     }
     bullet.RepairPairs(ObjectOf(a));
+    UnsettleCharactersNear(a);
+    UnsettleCharactersNear(b);
 }
 
 BodyRecord& WorldState::AddBody(const BodyDesc& desc)
@@ -338,8 +413,16 @@ BodyRecord& WorldState::AddBody(const BodyDesc& desc)
     const btTransform pose = ToBullet(desc.Position, body->desc.Rotation);
     body->rigid->setWorldTransform(pose);
     body->rigid->setInterpolationWorldTransform(pose);
+    // With no collider yet, only swept flight keeps it out of Bullet's world.
+    body->inWorld = !desc.SweptFlight;
+    if (body->inWorld) {
+        bullet.AddBody(*body->rigid, 0, 0);
+    } else {
+        sweptBodies.push_back(body); // in handle order: a reused slot may sort anywhere
+        std::sort(sweptBodies.begin(), sweptBodies.end(),
+                  [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+    }
     RefreshDynamics(*body);
-    bullet.AddBody(*body->rigid, 0, 0);
     return *body;
 }
 
@@ -356,7 +439,11 @@ void WorldState::RemoveBody(BodyRecord& body)
         collider->desc.Rotation = FromBullet(pose.getRotation());
         Attach(*collider, nullptr);
     }
-    bullet.Remove(*body.rigid);
+    if (body.inWorld) {
+        bullet.Remove(*body.rigid);
+    } else {
+        EraseValue(sweptBodies, &body);
+    }
     bodies.Remove(body.id);
 }
 
@@ -370,8 +457,13 @@ void WorldState::SetBodyPose(BodyRecord& body, const btTransform& pose, bool tel
     if (!body.desc.Kinematic) {
         rigid.activate(true);
     }
-    bullet.UpdateBounds(rigid);
+    if (body.inWorld) {
+        bullet.UpdateBounds(rigid);
+    }
     SyncSensors(body);
+    if (body.desc.Kinematic && !body.solidParts.empty()) {
+        UnsettleCharactersNear(rigid);
+    }
 }
 
 void WorldState::SetKinematic(BodyRecord& body, bool kinematic)
@@ -389,6 +481,9 @@ void WorldState::SetKinematic(BodyRecord& body, bool kinematic)
         if (collider->object != nullptr) {
             bullet.RepairPairs(*collider->object);
         }
+    }
+    if (kinematic && !body.solidParts.empty()) {
+        UnsettleCharactersNear(*body.rigid);
     }
 }
 
@@ -445,6 +540,24 @@ void WorldState::SetCharacterShape(CharacterRecord& character, float radius, flo
     SetBodyPose(*character.body, btTransform(btQuaternion::getIdentity(), ToBullet(feet + centre)), true);
 }
 
+void WorldState::UnsettleCharactersNear(const btCollisionObject& object)
+{
+    btVector3 min;
+    btVector3 max;
+    BoundsOf(object, min, max);
+    characters.ForEach([&](CharacterRecord& character) {
+        character.settled = character.settled && !BoxTouches(*character.body->rigid, min, max);
+    });
+}
+
+// Triggers and dynamic bodies never stop a character; the rest may.
+void WorldState::UnsettleCharactersNear(const ColliderRecord& collider)
+{
+    if (!collider.desc.Trigger && collider.GetMotion() != Motion::Dynamic) {
+        UnsettleCharactersNear(ObjectOf(collider));
+    }
+}
+
 void WorldState::SetGravity(const Vector3& value)
 {
     gravity = value;
@@ -456,9 +569,17 @@ void WorldState::Step(float deltaTime)
 {
     bodies.ForEach([&](BodyRecord& body) { body.velocityBeforeStep = VelocityForStep(body, deltaTime); });
     bullet.Step(deltaTime);
+    for (BodyRecord* body : sweptBodies) {
+        if (body->swept) {
+            FlySwept(*this, *body, deltaTime);
+        } else {
+            // As Bullet keeps a kinematic body's last pose, to tell its velocity.
+            body->rigid->setInterpolationWorldTransform(body->rigid->getWorldTransform());
+        }
+    }
     movedBodies.clear();
     bodies.ForEach([&](BodyRecord& body) {
-        if (!body.desc.Kinematic && body.rigid->isActive()) {
+        if (!body.desc.Kinematic && (body.rigid->isActive() || body.swept)) {
             movedBodies.push_back(body.id);
             SyncSensors(body);
         }

@@ -39,10 +39,16 @@ public:
     void SetBodyPose(BodyRecord& body, const btTransform& pose, bool teleport);
     void SetKinematic(BodyRecord& body, bool kinematic);
     void RefreshDynamics(BodyRecord& body);
+    void SetSweptFlight(BodyRecord& body, bool swept);
 
     CharacterRecord& AddCharacter(const CharacterDesc& desc);
     void RemoveCharacter(CharacterRecord& character);
     void SetCharacterShape(CharacterRecord& character, float radius, float height, const Vector3& centre);
+
+    // Characters whose capsule touches the object's box may overlap it now:
+    // their next move tests again, even a move that goes nowhere.
+    void UnsettleCharactersNear(const btCollisionObject& object);
+    void UnsettleCharactersNear(const ColliderRecord& collider);
 
     void SetGravity(const Vector3& value);
     void Step(float deltaTime);
@@ -56,6 +62,8 @@ public:
     std::vector<ContactEvent> contactEvents;
     std::vector<TriggerEvent> triggerEvents;
     std::vector<BodyId> movedBodies;
+    std::vector<BodyRecord*> sweptBodies;             // those that move themselves, in handle order
+    std::vector<ColliderRecord*> sweptTriggerScratch; // triggers one swept body met this step
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     float lastStepTime = 0.02f;
     uint64_t stepCount = 0;
@@ -69,6 +77,8 @@ private:
     void ForgetPairs(ColliderRecord& collider);
     void ForgetIgnores(ColliderRecord& collider);
     void SyncSensors(BodyRecord& body);
+    void UpdateSweep(BodyRecord& body);
+    void ApplyBodyFilter(BodyRecord& body);
     void ApplyLayer(ColliderRecord& collider, int layer);
     void BuildShapeOf(ColliderRecord& collider, const ShapeDesc& shape);
 

@@ -145,5 +145,74 @@ TEST_F(PhysicsCharacterMotion, ProjectileHitsTheCapsule)
     EXPECT_EQ(world.server.GetCharacterPosition(character), Vector3(5.0f, 0.0f, 0.0f));
 }
 
+TEST_F(PhysicsCharacterMotion, ASweptProjectileHitsTheCapsuleToo)
+{
+    const CharacterId character = Capsule({5.0f, 0.0f, 0.0f});
+    const auto shot = world.DynamicSphere({0.0f, 1.0f, 0.0f}, 0.1f);
+    world.server.SetUseGravity(shot.Body, false);
+    world.server.SetSweptFlight(shot.Body, true);
+    world.server.AddForce(shot.Body, {300.0f, 0.0f, 0.0f}, ForceMode::VelocityChange);
+    world.Steps(15);
+    ASSERT_EQ(world.server.GetContactEvents().size(), 1u);
+    const ContactEvent& contact = world.server.GetContactEvents().front();
+    EXPECT_EQ(contact.A, world.server.GetCharacterCollider(character));
+    EXPECT_NEAR(contact.Points[0].Point.x, 4.5f, 0.01f);
+}
+
+// What may come to overlap a capsule that stands still.
+enum class Arrival { StaticBox, KinematicBody, OtherCapsule };
+
+class StandingCapsule : public PhysicsCharacterMotion, public testing::WithParamInterface<Arrival> {
+protected:
+    void Arrive(Arrival arrival)
+    {
+        const Vector3 overlapping{0.7f, 1.0f, 0.0f};
+        if (arrival == Arrival::StaticBox) {
+            world.StaticBox(overlapping, {0.5f, 2.0f, 0.5f});
+        } else if (arrival == Arrival::KinematicBody) {
+            BodyDesc desc;
+            desc.Position = {5.0f, 1.0f, 0.0f};
+            desc.Kinematic = true;
+            ColliderDesc box;
+            box.Shape = ShapeDesc::Box({0.5f, 2.0f, 0.5f});
+            const BodyId body = world.server.CreateBody(desc);
+            world.server.CreateCollider(box, body);
+            world.server.MoveCharacter(standing, Vector3::Zero(), FixedStep);
+            world.server.SetBodyPose(body, overlapping, Quaternion::Identity());
+        } else {
+            const CharacterId other = Capsule({5.0f, 0.0f, 0.0f});
+            world.server.MoveCharacter(standing, Vector3::Zero(), FixedStep);
+            world.server.SetCharacterPosition(other, {0.8f, 0.0f, 0.0f});
+        }
+    }
+
+    CharacterId standing = Capsule({0.0f, 0.0f, 0.0f});
+};
+
+TEST_P(StandingCapsule, IsPushedOutOfWhatArrivesWhereItStands)
+{
+    for (int i = 0; i < 5; ++i) {
+        world.server.MoveCharacter(standing, Vector3::Zero(), FixedStep);
+    }
+    Arrive(GetParam());
+    world.server.MoveCharacter(standing, Vector3::Zero(), FixedStep);
+    EXPECT_LT(world.server.GetCharacterPosition(standing).x, -0.04f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, StandingCapsule,
+                         testing::Values(Arrival::StaticBox, Arrival::KinematicBody, Arrival::OtherCapsule));
+
+TEST_F(PhysicsCharacterMotion, AStandingCapsuleWithNothingNearStaysPutAndReportsNothing)
+{
+    const CharacterId character = Capsule({0.0f, 0.0f, 0.0f});
+    world.server.MoveCharacter(character, {0.1f, -0.1f, 0.0f}, FixedStep);
+    world.StaticBox({10.0f, 1.0f, 0.0f}, {1.0f, 2.0f, 1.0f});
+    const MotionResult result = world.server.MoveCharacter(character, Vector3::Zero(), FixedStep);
+    EXPECT_EQ(result.Flags, MotionNone);
+    EXPECT_EQ(result.Velocity, Vector3::Zero());
+    EXPECT_NEAR(result.Position.x, 0.1f, 1e-4f);
+    EXPECT_TRUE(world.server.GetCharacterBumps(character).empty());
+}
+
 } // namespace
 } // namespace Engine::Tests

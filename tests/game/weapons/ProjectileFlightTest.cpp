@@ -5,6 +5,7 @@
 #include "engine/core/ComponentOf.h"
 #include "engine/core/LayerNames.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Character.h"
 #include "game/weapons/IDestroyable.h"
@@ -77,11 +78,14 @@ TEST_F(ProjectileFlightTest, AStraightShotEndsWhenItHasFlownTheRange)
     ASSERT_EQ(CountFlying(weapon), 1);
     const Projectile& shot = Flying(weapon);
     EXPECT_NEAR(shot.Rigidbody->GetVelocity().Magnitude(), 24.0f, 0.01f);
+    const Engine::PhysicsServer& server = Engine::PhysicsWorld::Of(*shot.Rigidbody)->Server();
+    EXPECT_TRUE(server.IsFlyingSwept(shot.Rigidbody->GetPhysicsId())) << "it flies by sweeps";
     StepSeconds(0.45f);
     EXPECT_EQ(CountFlying(weapon), 1);
     EXPECT_NEAR(shot.GetTransform().Forward().z, 1.0f, 1e-3f) << "it faces its flight";
     StepSeconds(0.1f);
     EXPECT_EQ(CountFlying(weapon), 0);
+    EXPECT_FALSE(server.IsFlyingSwept(shot.Rigidbody->GetPhysicsId())) << "back in its pool, held still";
     EXPECT_NEAR(shot.GetTransform().GetPosition().z, 0.8f + 12.0f, 0.6f);
 }
 

@@ -1,0 +1,122 @@
+// Fails when the steady state allocates: a frame of the weapons sandbox, and a
+// physics step of the busy arena with its projectile storm (as a server step
+// with walking capsules, and as a frame of components). Run by
+// scripts/test from a build without sanitizers, which own malloc otherwise.
+//
+//     build/alloc/bench/gate/allocation_gate
+
+#include "bench/common/AllocationCounter.h"
+#include "bench/common/SilentAudio.h"
+#include "bench/physics/ArenaLayout.h"
+#include "bench/physics/ComponentArena.h"
+#include "bench/physics/ServerArena.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/PlatformServices.h"
+#include "game/GameSetup.h"
+#include "game/characters/sandbox/Sandbox.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+using Engine::Bench::AllocationCounts;
+using Engine::Bench::AllocationScope;
+
+// As the headless game runs its frames.
+constexpr float FrameDelta = 1.0f / 30.0f;
+constexpr int WarmFrames = 600;
+constexpr int CountedFrames = 300;
+
+// Warms up, then counts the allocations of the counted runs; prints one line.
+bool Steady(const char* what, const std::function<void()>& run)
+{
+    for (int i = 0; i < WarmFrames; ++i) {
+        run();
+    }
+    AllocationScope scope;
+    for (int i = 0; i < CountedFrames; ++i) {
+        run();
+    }
+    const AllocationCounts counts = scope.Elapsed();
+    const bool clean = counts.Allocations == 0;
+    std::printf("%s %s: %llu allocations (%llu bytes) in %d steady runs\n", clean ? "ok  " : "FAIL", what,
+                static_cast<unsigned long long>(counts.Allocations), static_cast<unsigned long long>(counts.Bytes),
+                CountedFrames);
+    return clean;
+}
+
+bool PhysicsSteps()
+{
+    const Engine::Bench::ArenaLayout layout = Engine::Bench::ArenaLayout::Make(10, 200);
+    Engine::Bench::ServerArena server(layout);
+    Engine::Bench::ComponentArena components(layout);
+    const bool stepped = Steady("physics step (10 walking capsules, 200 projectiles)", [&] { server.StepWithMoves(); });
+    const bool framed = Steady("physics frame of components (the same arena)", [&] { components.Frame(); });
+    return stepped && framed;
+}
+
+// A save folder of its own, removed at the end.
+class ScratchFolder {
+public:
+    ScratchFolder() : path(std::filesystem::temp_directory_path() / ("thicket-gate-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    std::filesystem::path path;
+};
+
+bool SandboxFrames()
+{
+    ScratchFolder folder;
+    Engine::PlatformOptions platform;
+    platform.DataFolder = folder.path;
+    platform.ProbeNetwork = false;
+    Engine::InstallPlatformServices(platform);
+    Engine::Bench::SilentAudio sound;
+    Engine::Audio::Install(&sound);
+    bool clean = false;
+    {
+        Engine::Runtime runtime;
+        Development::GameSetup setup(runtime);
+        runtime.LoadScene("DM_Canyon");
+        // Idle with its targets walking: a frame where nothing is born or dies.
+        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", false});
+        clean = Steady("sandbox frame (DM_Canyon, Bob among walking targets)", [&] { runtime.Frame(FrameDelta); });
+        runtime.Quit();
+    }
+    Engine::Audio::Install(nullptr);
+    return clean;
+}
+
+} // namespace
+
+int main()
+{
+    if (!Engine::Bench::AllocationCounter::IsActive()) {
+        std::fprintf(stderr, "allocation gate: the counter is off in a sanitizer build; build without sanitizers\n");
+        return 1;
+    }
+    Engine::Bench::AllocationCounter::CountBulletAllocations();
+    try {
+        const bool physics = PhysicsSteps();
+        const bool sandbox = SandboxFrames();
+        return physics && sandbox ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "allocation gate: %s\n", error.what());
+        return 1;
+    }
+}
