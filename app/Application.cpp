@@ -5,7 +5,6 @@
 #include "app/WindowLoop.h"
 #endif
 
-#include "engine/arena/DescribeScene.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Log.h"
@@ -18,6 +17,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/match/DescribeScene.h"
 #include "game/qa/DebugTools.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
@@ -166,7 +166,7 @@ int Run(const AppOptions& options)
         RunFrames(runtime, options, scripted);
         if (options.Scene) {
             // A user checking an arena's data sees what the scene holds.
-            std::fputs(Engine::DescribeScene(runtime).c_str(), stdout);
+            std::fputs(Development::Match::DescribeScene(runtime).c_str(), stdout);
         }
     }
     runtime.Quit();

@@ -9,6 +9,7 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/match/MatchArenaFormat.h"
 
 namespace Development {
 
@@ -16,11 +17,11 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
 {
     // Physics first: its data names the layers that templates and scenes use.
     Engine::PhysicsComponents::Install(runtime);
-    navigation = Engine::ArenaNavigation::Install(runtime);
+    navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
-    Engine::ArenaScenes::Install(*scenes, runtime);
+    Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());
     scenes->Install();
 }
 

@@ -3,7 +3,6 @@
 // allocate nothing.
 
 #include "bench/common/AllocationCounter.h"
-#include "engine/arena/ArenaMap.h"
 #include "engine/arena/ArenaScenes.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Runtime.h"
@@ -11,6 +10,7 @@
 #include "engine/data/DataRoot.h"
 #include "engine/physics/CharacterMotion.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "game/match/MatchArena.h"
 
 #include <benchmark/benchmark.h>
 
@@ -37,7 +37,7 @@ struct ArenaRuntime {
     ArenaRuntime() : scenes(runtime, Engine::DataRoot::Get() / "scenes")
     {
         Engine::PhysicsComponents::Install(runtime);
-        Engine::ArenaScenes::Install(scenes, runtime);
+        Engine::ArenaScenes::Install(scenes, runtime, Development::Match::MatchArenaFormat::Get());
         scenes.Install();
     }
 
@@ -74,7 +74,7 @@ void ArenaFrame(benchmark::State& state)
     const std::string name = Arenas[state.range(0)];
     ArenaRuntime setup;
     setup.runtime.LoadScene(name);
-    const auto& spawns = Engine::ArenaMap::LayoutOf(setup.runtime.GetActiveScene())->SpawnPoints;
+    const auto& spawns = Development::Match::MatchArena::Of(setup.runtime.GetActiveScene())->SpawnPoints();
     std::vector<Engine::CharacterMotion*> walkers;
     for (size_t i = 0; i < 10; ++i) {
         Engine::SceneObject& walker = setup.runtime.CreateObject("Walker");

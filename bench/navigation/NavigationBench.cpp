@@ -7,6 +7,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshRegistry.h"
 #include "engine/navigation/NavPathFollower.h"
+#include "game/match/MatchArenaFormat.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +28,13 @@ std::filesystem::path ArenaPath(const std::string& name)
     return std::filesystem::path(data != nullptr ? data : THICKET_DATA_DIR) / "arenas" / (name + ".arena");
 }
 
+using Development::Match::MatchArenaFormat;
+
+Engine::ArenaLayout ReadLayout(const std::string& name)
+{
+    return Engine::ArenaParser::Load(ArenaPath(name), MatchArenaFormat::Get());
+}
+
 struct Arena {
     Engine::ArenaLayout Layout;
     std::unique_ptr<Engine::NavMesh> Mesh;
@@ -37,7 +45,7 @@ const Arena& LoadArena(const std::string& name)
     static std::map<std::string, Arena> arenas;
     auto found = arenas.find(name);
     if (found == arenas.end()) {
-        Arena arena{Engine::ArenaParser::Load(ArenaPath(name)), nullptr};
+        Arena arena{ReadLayout(name), nullptr};
         arena.Mesh = Engine::NavMesh::Build(Engine::ArenaGeometry::NavigationInput(arena.Layout));
         found = arenas.emplace(name, std::move(arena)).first;
     }
@@ -55,7 +63,7 @@ void ReportAllocations(benchmark::State& state, const Engine::Bench::AllocationS
 void BuildMesh(benchmark::State& state)
 {
     const std::string name = Arenas[state.range(0)];
-    const Engine::ArenaLayout layout = Engine::ArenaParser::Load(ArenaPath(name));
+    const Engine::ArenaLayout layout = ReadLayout(name);
     const Engine::NavMeshInput input = Engine::ArenaGeometry::NavigationInput(layout);
     int polygons = 0;
     for (auto _ : state) {
@@ -71,7 +79,7 @@ BENCHMARK(BuildMesh)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 void ParseArena(benchmark::State& state)
 {
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Engine::ArenaParser::Load(ArenaPath("BR_Tropical")));
+        benchmark::DoNotOptimize(ReadLayout("BR_Tropical"));
     }
 }
 BENCHMARK(ParseArena)->Unit(benchmark::kMicrosecond);
@@ -80,7 +88,7 @@ BENCHMARK(ParseArena)->Unit(benchmark::kMicrosecond);
 void FindPath(benchmark::State& state)
 {
     const Arena& arena = LoadArena(Arenas[state.range(0)]);
-    const auto& points = arena.Layout.SpawnPoints;
+    const auto& points = arena.Layout.PlacesOf(MatchArenaFormat::SpawnPoint);
     std::vector<Engine::Vector3> corners;
     corners.reserve(Engine::NavMesh::MaxCorners);
     size_t pair = 0;
@@ -118,7 +126,7 @@ BENCHMARK(SamplePosition);
 
 // One agent on its own copy of an arena's mesh.
 struct Agent {
-    explicit Agent(const Arena& arena) : Follower(Registry), Points(arena.Layout.SpawnPoints)
+    explicit Agent(const Arena& arena) : Follower(Registry), Points(arena.Layout.PlacesOf(MatchArenaFormat::SpawnPoint))
     {
         Follower.SetMesh(Registry.Add(Engine::NavMesh::Build(Engine::ArenaGeometry::NavigationInput(arena.Layout))));
     }

@@ -1,7 +1,7 @@
 #include "engine/arena/ArenaBuilder.h"
 
+#include "engine/arena/ArenaFormat.h"
 #include "engine/arena/ArenaMap.h"
-#include "engine/arena/ArenaZoneMarker.h"
 #include "engine/core/Format.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Runtime.h"
@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace Engine {
 
@@ -28,10 +29,6 @@ constexpr float GroundThickness = 1.0f;
 constexpr float WaterWallHeight = 2.0f;
 constexpr float WaterSurfaceDepth = 0.15f;
 constexpr float WaterDepth = 0.5f;
-// A bush hides a standing character: the trigger reaches above its middle.
-constexpr float BushTriggerHeight = 1.5f;
-constexpr float BushHeight = 1.2f;
-constexpr float BushSpread = 1.15f;
 // A tree's crown, relative to its height, kept within the cells around it.
 constexpr float CrownShare = 0.45f;
 constexpr float CrownFlatness = 0.7f;
@@ -44,7 +41,21 @@ constexpr float CameraMargin = 1.15f;
 // Down and away from the camera, so that the faces it sees are lit.
 constexpr Vector3 SunlightDirection{-0.35f, -0.8f, 0.5f};
 
-int LayerIndex(const char* name)
+Vector3 GroundCentre(const ArenaBox& box)
+{
+    return {box.Center.x, -GroundThickness / 2.0f, box.Center.z};
+}
+
+} // namespace
+
+ArenaBuilder::ArenaBuilder(Runtime& owner, Scene& target, std::shared_ptr<const ArenaLayout> built,
+                           const ArenaLook& arenaLook, const ArenaFormat& arenaFormat)
+    : runtime(owner), scene(target), layout(std::move(built)), look(arenaLook), format(arenaFormat),
+      layers(FindLayers())
+{
+}
+
+int ArenaBuilder::LayerIndex(const char* name)
 {
     const int index = LayerNames::IndexOr(name, -1);
     if (index < 0) {
@@ -54,46 +65,36 @@ int LayerIndex(const char* name)
     return index;
 }
 
-Vector3 GroundCentre(const ArenaBox& box)
-{
-    return {box.Center.x, -GroundThickness / 2.0f, box.Center.z};
-}
-
-} // namespace
-
-ArenaBuilder::ArenaBuilder(Runtime& owner, Scene& target, std::shared_ptr<const ArenaLayout> arena,
-                           const ArenaLook& arenaLook)
-    : runtime(owner), scene(target), layout(std::move(arena)), look(arenaLook), layers(FindLayers())
-{
-}
-
 ArenaBuilder::Layers ArenaBuilder::FindLayers()
 {
-    return {LayerIndex("Ground"), LayerIndex("Wall"), LayerIndex("Prop"), LayerIndex("HideZone"),
-            LayerIndex("PlayerOnly")};
+    return {LayerIndex("Ground"), LayerIndex("Wall"), LayerIndex("Prop"), LayerIndex("PlayerOnly")};
 }
 
-SceneObject& ArenaBuilder::Build()
+SceneObject& ArenaBuilder::Build(const DataValue& gameLook, ReadContext& context)
 {
-    SceneObject& arena = runtime.BuildObject(scene, "Arena", nullptr);
+    arena = &runtime.BuildObject(scene, "Arena", nullptr);
     auto map = std::make_unique<ArenaMap>();
     map->SetLayout(layout);
-    runtime.AttachUncreated(arena, std::move(map));
-    Transform& root = arena.GetTransform();
+    runtime.AttachUncreated(*arena, std::move(map));
+    Transform& root = arena->GetTransform();
     BuildGround(root);
     BuildBlocks(root, "Walls", layout->Walls, look.Walls);
     BuildBlocks(root, "Cover", layout->Covers, look.Cover);
     BuildTrees(root);
     BuildWater(root);
     BuildProps(root);
-    BuildBushes(root);
-    BuildPlaces(root, "SpawnPoints", "SpawnPoint", layout->SpawnPoints, "SpawnPoint");
-    BuildPlaces(root, "GemPlaces", "GemPlace", layout->GemPlaces);
-    BuildPlaces(root, "AidKitPlaces", "AidKitPlace", layout->AidKitPlaces);
-    BuildZone(root);
+    format.BuildMarks(*this, gameLook, context);
     BuildCamera();
     BuildLight();
-    return arena;
+    return *arena;
+}
+
+Transform& ArenaBuilder::Root()
+{
+    if (arena == nullptr) {
+        throw std::logic_error("the arena's root is made by Build");
+    }
+    return arena->GetTransform();
 }
 
 SceneObject& ArenaBuilder::Group(const std::string& name, Transform& parent, int layer)
@@ -128,13 +129,11 @@ void ArenaBuilder::AddRenderer(SceneObject& object, PrimitiveShape shape, const 
     runtime.AttachUncreated(object, std::move(renderer));
 }
 
-void ArenaBuilder::AddBlock(SceneObject& object, const Vector3& centre, const Vector3& size, const Material& material,
-                            bool trigger)
+void ArenaBuilder::AddBlock(SceneObject& object, const Vector3& centre, const Vector3& size, const Material& material)
 {
     auto collider = std::make_unique<BoxCollider>();
     collider->Centre = centre;
     collider->Size = size;
-    collider->IsTrigger = trigger;
     runtime.AttachUncreated(object, std::move(collider));
     AddRenderer(object, PrimitiveShape::Box, centre, size, material);
 }
@@ -203,52 +202,19 @@ void ArenaBuilder::BuildProps(Transform& root)
     }
 }
 
-void ArenaBuilder::BuildBushes(Transform& root)
+SceneObject& ArenaBuilder::BuildPlaces(const std::string& group, const std::string& name,
+                                       const std::vector<Vector3>& places, std::string_view tag)
 {
-    SceneObject& bushes = Group("Bushes", root);
-    const float cell = layout->CellSize;
-    int number = 0;
-    for (const ArenaBushPatch& patch : layout->BushPatches) {
-        for (const Vector3& centre : patch.Cells) {
-            SceneObject& bush = Piece(look.BushTemplate, Format("Bush {}", ++number), bushes.GetTransform());
-            bush.SetTag("HideZone");
-            bush.SetLayer(layers.HideZone);
-            bush.GetTransform().SetLocalPosition(centre);
-            auto trigger = std::make_unique<BoxCollider>();
-            trigger->Centre = {0.0f, BushTriggerHeight / 2.0f, 0.0f};
-            trigger->Size = {cell, BushTriggerHeight, cell};
-            trigger->IsTrigger = true;
-            runtime.AttachUncreated(bush, std::move(trigger));
-            AddRenderer(bush, PrimitiveShape::Sphere, {0.0f, BushHeight / 2.0f, 0.0f},
-                        {cell * BushSpread, BushHeight, cell * BushSpread}, look.Bushes);
-        }
-    }
-}
-
-void ArenaBuilder::BuildPlaces(Transform& root, const std::string& group, const std::string& name,
-                               const std::vector<Vector3>& places, const char* tag)
-{
-    SceneObject& holder = Group(group, root);
+    SceneObject& holder = Group(group, Root());
     int number = 0;
     for (const Vector3& place : places) {
         SceneObject& marker = runtime.BuildObject(scene, Format("{} {}", name, ++number), &holder.GetTransform());
-        if (tag != nullptr) {
-            marker.SetTag(tag);
+        if (!tag.empty()) {
+            marker.SetTag(std::string(tag));
         }
         marker.GetTransform().SetLocalPosition(place);
     }
-}
-
-void ArenaBuilder::BuildZone(Transform& root)
-{
-    if (!layout->Zone) {
-        return;
-    }
-    SceneObject& zone = Group("BattleRoyaleZone", root);
-    zone.GetTransform().SetLocalPosition(layout->Zone->Center);
-    auto marker = std::make_unique<ArenaZoneMarker>();
-    marker->Radius = layout->Zone->Radius;
-    runtime.AttachUncreated(zone, std::move(marker));
+    return holder;
 }
 
 void ArenaBuilder::BuildCamera()

@@ -19,4 +19,9 @@ ArenaFormatError::ArenaFormatError(std::string fileName, int lineNumber, std::st
 {
 }
 
+void ArenaFormatError::Throw(int line, std::string reason)
+{
+    throw ArenaFormatError({}, line, std::move(reason));
+}
+
 } // namespace Engine

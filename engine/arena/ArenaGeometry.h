@@ -9,7 +9,8 @@ namespace Engine {
 class ArenaGeometry {
 public:
     // The ground to walk on and everything standing on it: walls, cover,
-    // props and tree trunks block; bushes do not; water has no ground.
+    // props and tree trunks block; the game's marks do not; water has no
+    // ground.
     static NavMeshInput NavigationInput(const ArenaLayout& layout);
     static NavBox ToNavBox(const ArenaBox& box);
 };

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "engine/arena/ArenaHeaderLine.h"
 #include "engine/math/Vector3.h"
 
-#include <optional>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
-
-enum class ArenaMode { Deathmatch, BattleRoyale };
 
 // An upright axis-aligned box standing on the ground; Center is its middle, so
 // its bottom is at Center.y - Size.y / 2.
@@ -23,15 +24,9 @@ struct ArenaCylinder {
     float Height = 0.0f;
 };
 
-// The first Battle Royale circle.
-struct ArenaZone {
-    Vector3 Center;
-    float Radius = 0.0f;
-};
-
-// Bush cells that touch side by side: one cluster of hiding places.
-struct ArenaBushPatch {
-    // Centre of each bush cell on the ground.
+// Cells of one kind that touch side by side.
+struct ArenaPatch {
+    // Centre of each cell on the ground.
     std::vector<Vector3> Cells;
     Vector3 Min;
     Vector3 Max;
@@ -42,13 +37,11 @@ struct ArenaBushPatch {
 // and its first column its left (-x) edge.
 struct ArenaLayout {
     std::string Name;
-    ArenaMode Mode = ArenaMode::Deathmatch;
     float CellSize = 1.0f;
     int Columns = 0;
     int Rows = 0;
     Vector3 BoundsMin;
     Vector3 BoundsMax;
-    std::optional<ArenaZone> Zone;
 
     // Walkable floor, as few flat boxes (height 0) as cover every cell but water.
     std::vector<ArenaBox> Ground;
@@ -60,13 +53,20 @@ struct ArenaLayout {
     // One box per prop cell: each prop is destroyed on its own.
     std::vector<ArenaBox> Props;
     std::vector<ArenaCylinder> Trees;
-    std::vector<ArenaBushPatch> BushPatches;
-    std::vector<Vector3> SpawnPoints;
-    std::vector<Vector3> GemPlaces;
-    std::vector<Vector3> AidKitPlaces;
+
+    // The cells of the game's kinds (ArenaFormat::Marks) by kind name, in grid
+    // order: a point per cell for a place, the patches of a patch kind.
+    std::map<std::string, std::vector<Vector3>, std::less<>> Places;
+    std::map<std::string, std::vector<ArenaPatch>, std::less<>> Patches;
+    // The header lines of the game's own keys, by key.
+    std::map<std::string, ArenaHeaderLine, std::less<>> Header;
 
     Vector3 CellCenter(int column, int row) const;
-    int BushCount() const;
+    // Empty for a kind the arena has none of.
+    const std::vector<Vector3>& PlacesOf(std::string_view kind) const;
+    const std::vector<ArenaPatch>& PatchesOf(std::string_view kind) const;
+    int PatchCellCount(std::string_view kind) const;
+    const ArenaHeaderLine* HeaderLine(std::string_view key) const;
 };
 
 } // namespace Engine

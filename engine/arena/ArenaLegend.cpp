@@ -1,5 +1,7 @@
 #include "engine/arena/ArenaLegend.h"
 
+#include "engine/arena/ArenaFormat.h"
+
 namespace Engine {
 
 namespace {
@@ -11,31 +13,30 @@ struct KindInfo {
     float DefaultHeight;
 };
 
-constexpr std::array<KindInfo, 10> Kinds{{
+constexpr std::array<KindInfo, 6> Kinds{{
     {ArenaCellKind::Ground, "ground", '.', 0.0f},
     {ArenaCellKind::Wall, "wall", '#', 3.0f},
     {ArenaCellKind::Cover, "cover", '=', 1.0f},
-    {ArenaCellKind::Bush, "bush", '*', 0.0f},
     {ArenaCellKind::Prop, "prop", 'o', 1.0f},
     {ArenaCellKind::Tree, "tree", 'T', 4.0f},
     {ArenaCellKind::Water, "water", '~', 0.0f},
-    {ArenaCellKind::SpawnPoint, "spawn", 'S', 0.0f},
-    {ArenaCellKind::GemPlace, "gem", 'G', 0.0f},
-    {ArenaCellKind::AidKitPlace, "aidkit", 'A', 0.0f},
 }};
 
-const KindInfo& InfoOf(ArenaCellKind kind)
+ArenaLegendEntry MarkEntry(const ArenaFormat& format, size_t index)
 {
-    return Kinds[static_cast<size_t>(kind)];
+    return {format.Marks()[index].Symbol, ArenaCellKind::Mark, 0.0f, static_cast<int>(index)};
 }
 
 } // namespace
 
-ArenaLegend ArenaLegend::Default()
+ArenaLegend ArenaLegend::Default(const ArenaFormat& format)
 {
     ArenaLegend legend;
     for (const KindInfo& info : Kinds) {
         legend.Set({info.DefaultSymbol, info.Kind, info.DefaultHeight});
+    }
+    for (size_t i = 0; i < format.Marks().size(); ++i) {
+        legend.Set(MarkEntry(format, i));
     }
     return legend;
 }
@@ -61,29 +62,25 @@ const ArenaLegendEntry* ArenaLegend::Find(char symbol) const
     return entry ? &*entry : nullptr;
 }
 
-std::optional<ArenaCellKind> ArenaLegend::KindFromName(std::string_view name)
+std::optional<ArenaLegendEntry> ArenaLegend::KindNamed(std::string_view name, const ArenaFormat& format)
 {
     for (const KindInfo& info : Kinds) {
         if (info.Name == name) {
-            return info.Kind;
+            return ArenaLegendEntry{info.DefaultSymbol, info.Kind, info.DefaultHeight};
+        }
+    }
+    for (size_t i = 0; i < format.Marks().size(); ++i) {
+        if (format.Marks()[i].Name == name) {
+            return MarkEntry(format, i);
         }
     }
     return std::nullopt;
 }
 
-std::string_view ArenaLegend::KindName(ArenaCellKind kind)
-{
-    return InfoOf(kind).Name;
-}
-
 bool ArenaLegend::HasHeight(ArenaCellKind kind)
 {
-    return InfoOf(kind).DefaultHeight > 0.0f;
-}
-
-float ArenaLegend::DefaultHeight(ArenaCellKind kind)
-{
-    return InfoOf(kind).DefaultHeight;
+    return kind == ArenaCellKind::Wall || kind == ArenaCellKind::Cover || kind == ArenaCellKind::Prop ||
+           kind == ArenaCellKind::Tree;
 }
 
 } // namespace Engine

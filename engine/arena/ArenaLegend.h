@@ -6,35 +6,40 @@
 
 namespace Engine {
 
-enum class ArenaCellKind { Ground, Wall, Cover, Bush, Prop, Tree, Water, SpawnPoint, GemPlace, AidKitPlace };
+class ArenaFormat;
+
+// What the engine builds of a cell; a Mark is a cell of one of the game's
+// kinds (ArenaFormat::Marks), on the ground like any other.
+enum class ArenaCellKind { Ground, Wall, Cover, Prop, Tree, Water, Mark };
 
 struct ArenaLegendEntry {
     char Symbol = '.';
     ArenaCellKind Kind = ArenaCellKind::Ground;
     // Metres; only walls, cover, props and trees stand up from the ground.
     float Height = 0.0f;
+    // For a Mark: its kind's index in the format's Marks.
+    int Mark = -1;
 };
 
 // Which character of the grid means what. Every arena starts from the default
-// legend; its header may add symbols or change what one means.
+// legend, the engine's symbols and the default symbols of the game's kinds;
+// its header may add symbols or change what one means.
 //
 //   .  ground            #  wall (3 m)         =  low cover (1 m)
-//   *  bush              o  destroyable prop   T  tree (4 m)
-//   ~  water             S  spawn point        G  score-gem place
-//   A  aid-kit place
+//   o  prop (1 m)        T  tree (4 m)         ~  water
 class ArenaLegend {
 public:
-    static ArenaLegend Default();
+    static ArenaLegend Default(const ArenaFormat& format);
 
     // Symbols are printable, non-blank ASCII characters.
     static bool IsSymbol(char symbol);
     void Set(const ArenaLegendEntry& entry);
     const ArenaLegendEntry* Find(char symbol) const;
 
-    static std::optional<ArenaCellKind> KindFromName(std::string_view name);
-    static std::string_view KindName(ArenaCellKind kind);
+    // What a kind named in a legend line means, at its default height (no
+    // symbol set); none for a name neither the engine nor the format knows.
+    static std::optional<ArenaLegendEntry> KindNamed(std::string_view name, const ArenaFormat& format);
     static bool HasHeight(ArenaCellKind kind);
-    static float DefaultHeight(ArenaCellKind kind);
 
 private:
     std::array<std::optional<ArenaLegendEntry>, 128> entries;

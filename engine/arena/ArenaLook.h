@@ -3,7 +3,9 @@
 #include "engine/math/Color.h"
 #include "engine/render/Material.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -14,10 +16,10 @@ class ReadContext;
 // "arena" section gives it:
 //   "arena": "DM_Canyon"                                   (the plain look)
 //   "arena": {"Layout": "DM_Canyon", "Walls": {"Color": "#8c5a3c"}, ...}
-// Layout names the file arenas/<Layout>.arena. PropTemplate and BushTemplate
-// name templates that every prop or bush is a copy of, so that the match's own
-// components (health, hiding) ride along; the loader adds the collider and the
-// renderer itself.
+// Layout names the file arenas/<Layout>.arena. PropTemplate names a template
+// that every prop is a copy of, so that the game's own components (health)
+// ride along; the loader adds the collider and the renderer itself. The game's
+// marks may have look fields of their own (ArenaFormat::LookFields).
 struct ArenaLook {
     std::string Layout;
     Material Ground = Paint({0.45f, 0.55f, 0.35f});
@@ -27,11 +29,9 @@ struct ArenaLook {
     Material TreeTrunks = Paint({0.4f, 0.3f, 0.2f});
     Material TreeCrowns = Paint({0.2f, 0.45f, 0.2f});
     Material Water = Paint({0.2f, 0.4f, 0.7f});
-    Material Bushes = Paint({0.25f, 0.6f, 0.2f}, 0.8f);
     // What the camera clears to: the world past the arena's edge.
     Color Background{0.19f, 0.3f, 0.47f, 1.0f};
     std::string PropTemplate;
-    std::string BushTemplate;
 
     template <class F>
     static void Fields(F& f)
@@ -44,14 +44,16 @@ struct ArenaLook {
         f("TreeTrunks", &ArenaLook::TreeTrunks);
         f("TreeCrowns", &ArenaLook::TreeCrowns);
         f("Water", &ArenaLook::Water);
-        f("Bushes", &ArenaLook::Bushes);
         f("Background", &ArenaLook::Background);
         f("PropTemplate", &ArenaLook::PropTemplate);
-        f("BushTemplate", &ArenaLook::BushTemplate);
     }
 
-    // Throws DataError naming the field at fault; a look without a layout is one.
-    static ArenaLook Read(const DataValue& section, ReadContext& context);
+    // Throws DataError naming the field at fault; a look without a layout is
+    // one. The game's fields are left for the game.
+    static ArenaLook Read(const DataValue& section, ReadContext& context, std::span<const std::string_view> gameFields);
+    // The game's fields of the section alone, as an object (empty when the
+    // section only names the layout).
+    static DataValue GameFields(const DataValue& section, std::span<const std::string_view> gameFields);
     static Material Paint(const Color& color, float transparency = 1.0f);
 };
 

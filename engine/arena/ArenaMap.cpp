@@ -4,17 +4,23 @@
 
 namespace Engine {
 
-const ArenaLayout* ArenaMap::LayoutOf(const Scene& scene)
+ArenaMap* ArenaMap::Of(const Scene& scene)
 {
     for (const auto& object : scene.GetObjects()) {
         if (object == nullptr || object->IsPendingDestroy()) {
             continue;
         }
-        if (const ArenaMap* map = object->GetComponent<ArenaMap>(); map != nullptr && map->GetLayout() != nullptr) {
-            return map->GetLayout();
+        if (ArenaMap* map = object->GetComponent<ArenaMap>(); map != nullptr && map->GetLayout() != nullptr) {
+            return map;
         }
     }
     return nullptr;
+}
+
+const ArenaLayout* ArenaMap::LayoutOf(const Scene& scene)
+{
+    const ArenaMap* map = Of(scene);
+    return map != nullptr ? map->GetLayout() : nullptr;
 }
 
 } // namespace Engine

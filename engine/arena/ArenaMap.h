@@ -18,7 +18,9 @@ public:
     const ArenaLayout* GetLayout() const { return layout.get(); }
     void SetLayout(std::shared_ptr<const ArenaLayout> value) { layout = std::move(value); }
 
-    // The arena of the scene's first object carrying one; null for other scenes.
+    // The map on the scene's first object carrying one with a layout (that
+    // object is the arena's root); null for other scenes.
+    static ArenaMap* Of(const Scene& scene);
     static const ArenaLayout* LayoutOf(const Scene& scene);
 
 private:

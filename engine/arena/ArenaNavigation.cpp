@@ -13,7 +13,7 @@ std::filesystem::path ArenaNavigation::ArenaFile(const std::string& sceneName)
     return DataRoot::Get() / "arenas" / (sceneName + ".arena");
 }
 
-std::optional<NavMeshInput> ArenaNavigation::InputFor(const Scene& scene)
+std::optional<NavMeshInput> ArenaNavigation::InputFor(const Scene& scene, const ArenaFormat& format)
 {
     if (const ArenaLayout* built = ArenaMap::LayoutOf(scene)) {
         return ArenaGeometry::NavigationInput(*built);
@@ -23,12 +23,13 @@ std::optional<NavMeshInput> ArenaNavigation::InputFor(const Scene& scene)
     if (!std::filesystem::exists(file, error)) {
         return std::nullopt;
     }
-    return ArenaGeometry::NavigationInput(ArenaParser::Load(file));
+    return ArenaGeometry::NavigationInput(ArenaParser::Load(file, format));
 }
 
-std::unique_ptr<SceneNavigation> ArenaNavigation::Install(Runtime& runtime)
+std::unique_ptr<SceneNavigation> ArenaNavigation::Install(Runtime& runtime, const ArenaFormat& format)
 {
-    return std::make_unique<SceneNavigation>(runtime, &ArenaNavigation::InputFor);
+    return std::make_unique<SceneNavigation>(runtime,
+                                             [&format](const Scene& scene) { return InputFor(scene, format); });
 }
 
 } // namespace Engine

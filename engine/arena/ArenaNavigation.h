@@ -9,6 +9,7 @@
 
 namespace Engine {
 
+class ArenaFormat;
 class Runtime;
 class Scene;
 
@@ -19,10 +20,11 @@ class ArenaNavigation {
 public:
     // None when the scene has no arena file (the menu); a faulty file throws
     // ArenaFormatError naming the file, the line and the reason.
-    static std::optional<NavMeshInput> InputFor(const Scene& scene);
+    static std::optional<NavMeshInput> InputFor(const Scene& scene, const ArenaFormat& format);
     static std::filesystem::path ArenaFile(const std::string& sceneName);
-    // Builds each loaded scene's mesh from its arena for as long as the result lives.
-    static std::unique_ptr<SceneNavigation> Install(Runtime& runtime);
+    // Builds each loaded scene's mesh from its arena for as long as the result
+    // lives; the format outlives it.
+    static std::unique_ptr<SceneNavigation> Install(Runtime& runtime, const ArenaFormat& format);
 };
 
 } // namespace Engine

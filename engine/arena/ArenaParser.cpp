@@ -1,14 +1,14 @@
 #include "engine/arena/ArenaParser.h"
 
+#include "engine/arena/ArenaFormat.h"
 #include "engine/arena/ArenaFormatError.h"
 #include "engine/arena/ArenaGrid.h"
 #include "engine/arena/ArenaLegend.h"
+#include "engine/arena/ArenaShapes.h"
 #include "engine/core/Format.h"
 #include "engine/data/FileText.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -18,24 +18,11 @@ namespace {
 
 // Far beyond any arena; keeps a corrupt file from asking for a huge grid.
 constexpr int MaxCells = 1024;
-// Props and trees stand inside their cell with room to pass between neighbours.
-constexpr float PropFootprint = 0.8f;
-constexpr float TreeRadius = 0.3f;
-
-struct ZoneSpec {
-    float X = 0.0f;
-    float Z = 0.0f;
-    float Radius = 0.0f;
-};
 
 struct Header {
     std::optional<std::string> Name;
-    std::optional<ArenaMode> Mode;
     std::optional<float> Cell;
-    std::optional<ZoneSpec> Zone;
-    ArenaLegend Legend = ArenaLegend::Default();
     int NameLine = 0;
-    int ZoneLine = 0;
 };
 
 std::vector<std::string_view> SplitLines(std::string_view text)
@@ -87,8 +74,10 @@ std::string Printable(char symbol)
 
 class ArenaReader {
 public:
-    ArenaReader(std::string_view text, std::string name, std::optional<std::string> expected)
-        : lines(SplitLines(text)), fileName(std::move(name)), expectedName(std::move(expected))
+    ArenaReader(std::string_view text, std::string name, std::optional<std::string> expected,
+                const ArenaFormat& arenaFormat)
+        : lines(SplitLines(text)), fileName(std::move(name)), expectedName(std::move(expected)), format(arenaFormat),
+          legend(ArenaLegend::Default(arenaFormat))
     {
     }
 
@@ -99,13 +88,15 @@ private:
     {
         throw ArenaFormatError(fileName, line, reason);
     }
+    // Runs one of the format's readers or checks, naming this file in its faults.
+    template <class F>
+    void AskFormat(F&& ask) const;
     int ReadHeader();
     void ReadHeaderLine(int line, const std::vector<std::string_view>& words);
+    void ReadFormatLine(int line, const std::vector<std::string_view>& words);
     void ReadLegend(int line, const std::vector<std::string_view>& words);
-    void ReadMode(int line, const std::vector<std::string_view>& words);
     void ReadCell(int line, const std::vector<std::string_view>& words);
-    void ReadZone(int line, const std::vector<std::string_view>& words);
-    void CheckHeader(int gridLine) const;
+    void CheckHeader(int gridLine);
     float Number(int line, std::string_view word, std::string_view what) const;
     void ExpectCount(int line, const std::vector<std::string_view>& words, size_t count, const char* usage) const;
     ArenaGrid ReadGrid(int gridLine) const;
@@ -114,16 +105,30 @@ private:
     std::vector<std::string_view> lines;
     std::string fileName;
     std::optional<std::string> expectedName;
+    const ArenaFormat& format;
+    ArenaLegend legend;
     Header header;
+    ArenaLayout layout;
 };
+
+template <class F>
+void ArenaReader::AskFormat(F&& ask) const
+{
+    try {
+        ask();
+    } catch (const ArenaFormatError& fault) {
+        if (!fault.File().empty()) {
+            throw;
+        }
+        Fail(fault.Line(), fault.Reason());
+    }
+}
 
 float ArenaReader::Number(int line, std::string_view word, std::string_view what) const
 {
+    const ArenaHeaderLine single{line, {std::string(word)}};
     float value = 0.0f;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
-        Fail(line, Format("{}: expected a number, got '{}'", what, word));
-    }
+    AskFormat([&] { value = single.Number(0, what); });
     return value;
 }
 
@@ -140,30 +145,21 @@ void ArenaReader::ReadLegend(int line, const std::vector<std::string_view>& word
     if (words.size() < 3 || words.size() > 4 || words[1].size() != 1 || !ArenaLegend::IsSymbol(words[1][0])) {
         Fail(line, "expected 'legend <symbol> <kind> [height]'");
     }
-    const auto kind = ArenaLegend::KindFromName(words[2]);
-    if (!kind) {
+    std::optional<ArenaLegendEntry> entry = ArenaLegend::KindNamed(words[2], format);
+    if (!entry) {
         Fail(line, Format("unknown kind '{}' in legend", words[2]));
     }
-    float height = ArenaLegend::DefaultHeight(*kind);
     if (words.size() == 4) {
-        if (!ArenaLegend::HasHeight(*kind)) {
+        if (!ArenaLegend::HasHeight(entry->Kind)) {
             Fail(line, Format("a {} has no height", words[2]));
         }
-        height = Number(line, words[3], "height");
-        if (height <= 0.0f) {
+        entry->Height = Number(line, words[3], "height");
+        if (entry->Height <= 0.0f) {
             Fail(line, "height must be positive");
         }
     }
-    header.Legend.Set({words[1][0], *kind, height});
-}
-
-void ArenaReader::ReadMode(int line, const std::vector<std::string_view>& words)
-{
-    ExpectCount(line, words, 2, "mode Deathmatch|BattleRoyale");
-    if (words[1] != "Deathmatch" && words[1] != "BattleRoyale") {
-        Fail(line, Format("unknown mode '{}'", words[1]));
-    }
-    header.Mode = words[1] == "Deathmatch" ? ArenaMode::Deathmatch : ArenaMode::BattleRoyale;
+    entry->Symbol = words[1][0];
+    legend.Set(*entry);
 }
 
 void ArenaReader::ReadCell(int line, const std::vector<std::string_view>& words)
@@ -175,22 +171,19 @@ void ArenaReader::ReadCell(int line, const std::vector<std::string_view>& words)
     }
 }
 
-void ArenaReader::ReadZone(int line, const std::vector<std::string_view>& words)
+void ArenaReader::ReadFormatLine(int line, const std::vector<std::string_view>& words)
 {
-    ExpectCount(line, words, 4, "zone <x> <z> <radius>");
-    header.Zone = ZoneSpec{Number(line, words[1], "zone x"), Number(line, words[2], "zone z"),
-                           Number(line, words[3], "zone radius")};
-    header.ZoneLine = line;
-    if (header.Zone->Radius <= 0.0f) {
-        Fail(line, "zone radius must be positive");
-    }
+    ArenaHeaderLine& kept = layout.Header[std::string(words[0])];
+    kept.Line = line;
+    kept.Words.assign(words.begin(), words.end());
+    AskFormat([&] { format.ReadHeaderLine(kept); });
 }
 
 void ArenaReader::ReadHeaderLine(int line, const std::vector<std::string_view>& words)
 {
     const std::string_view key = words[0];
-    const bool repeated = (key == "arena" && header.Name) || (key == "mode" && header.Mode) ||
-                          (key == "cell" && header.Cell) || (key == "zone" && header.Zone);
+    const bool repeated = (key == "arena" && header.Name) || (key == "cell" && header.Cell) ||
+                          (format.IsHeaderKey(key) && layout.HeaderLine(key) != nullptr);
     if (repeated) {
         Fail(line, Format("'{}' given twice", key));
     }
@@ -198,14 +191,12 @@ void ArenaReader::ReadHeaderLine(int line, const std::vector<std::string_view>& 
         ExpectCount(line, words, 2, "arena <name>");
         header.Name = std::string(words[1]);
         header.NameLine = line;
-    } else if (key == "mode") {
-        ReadMode(line, words);
     } else if (key == "cell") {
         ReadCell(line, words);
-    } else if (key == "zone") {
-        ReadZone(line, words);
     } else if (key == "legend") {
         ReadLegend(line, words);
+    } else if (format.IsHeaderKey(key)) {
+        ReadFormatLine(line, words);
     } else {
         Fail(line, Format("unknown header '{}'", key));
     }
@@ -228,13 +219,10 @@ int ArenaReader::ReadHeader()
     Fail(static_cast<int>(lines.size()), "missing 'grid' line");
 }
 
-void ArenaReader::CheckHeader(int gridLine) const
+void ArenaReader::CheckHeader(int gridLine)
 {
     if (!header.Name) {
         Fail(gridLine, "missing header 'arena'");
-    }
-    if (!header.Mode) {
-        Fail(gridLine, "missing header 'mode'");
     }
     if (!header.Cell) {
         Fail(gridLine, "missing header 'cell'");
@@ -242,12 +230,9 @@ void ArenaReader::CheckHeader(int gridLine) const
     if (expectedName && *header.Name != *expectedName) {
         Fail(header.NameLine, Format("names the arena '{}' in a file for '{}'", *header.Name, *expectedName));
     }
-    if (*header.Mode == ArenaMode::BattleRoyale && !header.Zone) {
-        Fail(gridLine, "missing header 'zone' (a Battle Royale arena needs its first zone)");
-    }
-    if (*header.Mode == ArenaMode::Deathmatch && header.Zone) {
-        Fail(header.ZoneLine, "'zone' is only for Battle Royale arenas");
-    }
+    layout.Name = *header.Name;
+    layout.CellSize = *header.Cell;
+    AskFormat([&] { format.CheckHeader(layout, gridLine); });
 }
 
 void ArenaReader::ReadRow(ArenaGrid& grid, int row, int line) const
@@ -257,7 +242,7 @@ void ArenaReader::ReadRow(ArenaGrid& grid, int row, int line) const
         Fail(line, Format("row has {} cells, expected {} like the first row", text.size(), grid.Columns()));
     }
     for (int column = 0; column < grid.Columns(); ++column) {
-        const ArenaLegendEntry* entry = header.Legend.Find(text[static_cast<size_t>(column)]);
+        const ArenaLegendEntry* entry = legend.Find(text[static_cast<size_t>(column)]);
         if (entry == nullptr) {
             Fail(line,
                  Format("unknown cell {} in column {}", Printable(text[static_cast<size_t>(column)]), column + 1));
@@ -290,139 +275,30 @@ ArenaGrid ArenaReader::ReadGrid(int gridLine) const
     return grid;
 }
 
-bool IsKind(const ArenaLegendEntry& entry, ArenaCellKind kind)
-{
-    return entry.Kind == kind;
-}
-
-ArenaBox BoxOf(const ArenaLayout& layout, const ArenaRect& rect, float height)
-{
-    const float size = layout.CellSize;
-    const float minX = layout.BoundsMin.x + static_cast<float>(rect.Column) * size;
-    const float maxZ = layout.BoundsMax.z - static_cast<float>(rect.Row) * size;
-    const Vector3 extent{static_cast<float>(rect.Width) * size, height, static_cast<float>(rect.Height) * size};
-    return {{minX + extent.x / 2.0f, height / 2.0f, maxZ - extent.z / 2.0f}, extent};
-}
-
-// Merges per symbol, so that walls of different heights stay apart.
-void AddMergedBoxes(ArenaLayout& layout, const ArenaGrid& grid, ArenaCellKind kind, std::vector<ArenaBox>& boxes)
-{
-    std::vector<ArenaLegendEntry> symbols;
-    for (const ArenaCell& cell : grid.CellsWhere([kind](const ArenaLegendEntry& e) { return e.Kind == kind; })) {
-        const ArenaLegendEntry& entry = grid.At(cell.Column, cell.Row);
-        if (std::none_of(symbols.begin(), symbols.end(), [&](const auto& s) { return s.Symbol == entry.Symbol; })) {
-            symbols.push_back(entry);
-        }
-    }
-    for (const ArenaLegendEntry& symbol : symbols) {
-        const auto same = [&symbol](const ArenaLegendEntry& e) { return e.Symbol == symbol.Symbol; };
-        for (const ArenaRect& rect : grid.MergeRectangles(same)) {
-            boxes.push_back(BoxOf(layout, rect, symbol.Height));
-        }
-    }
-}
-
-void AddGround(ArenaLayout& layout, const ArenaGrid& grid)
-{
-    const auto walkable = [](const ArenaLegendEntry& e) { return e.Kind != ArenaCellKind::Water; };
-    for (const ArenaRect& rect : grid.MergeRectangles(walkable)) {
-        layout.Ground.push_back(BoxOf(layout, rect, 0.0f));
-    }
-    const auto water = [](const ArenaLegendEntry& e) { return IsKind(e, ArenaCellKind::Water); };
-    for (const ArenaRect& rect : grid.MergeRectangles(water)) {
-        layout.Water.push_back(BoxOf(layout, rect, 0.0f));
-    }
-}
-
-void AddStandingPieces(ArenaLayout& layout, const ArenaGrid& grid)
-{
-    for (const ArenaCell& cell : grid.CellsWhere([](const auto& e) { return IsKind(e, ArenaCellKind::Prop); })) {
-        const float height = grid.At(cell.Column, cell.Row).Height;
-        const float side = layout.CellSize * PropFootprint;
-        const Vector3 centre = layout.CellCenter(cell.Column, cell.Row);
-        layout.Props.push_back({{centre.x, height / 2.0f, centre.z}, {side, height, side}});
-    }
-    for (const ArenaCell& cell : grid.CellsWhere([](const auto& e) { return IsKind(e, ArenaCellKind::Tree); })) {
-        const float height = grid.At(cell.Column, cell.Row).Height;
-        layout.Trees.push_back({layout.CellCenter(cell.Column, cell.Row), layout.CellSize * TreeRadius, height});
-    }
-}
-
-ArenaBushPatch PatchOf(const ArenaLayout& layout, const std::vector<ArenaCell>& cells)
-{
-    ArenaBushPatch patch;
-    const float half = layout.CellSize / 2.0f;
-    patch.Min = {layout.BoundsMax.x, 0.0f, layout.BoundsMax.z};
-    patch.Max = {layout.BoundsMin.x, 0.0f, layout.BoundsMin.z};
-    for (const ArenaCell& cell : cells) {
-        const Vector3 centre = layout.CellCenter(cell.Column, cell.Row);
-        patch.Cells.push_back(centre);
-        patch.Min = {std::min(patch.Min.x, centre.x - half), 0.0f, std::min(patch.Min.z, centre.z - half)};
-        patch.Max = {std::max(patch.Max.x, centre.x + half), 0.0f, std::max(patch.Max.z, centre.z + half)};
-    }
-    return patch;
-}
-
-void AddPlaces(ArenaLayout& layout, const ArenaGrid& grid)
-{
-    const auto bush = [](const ArenaLegendEntry& e) { return IsKind(e, ArenaCellKind::Bush); };
-    for (const std::vector<ArenaCell>& group : grid.ConnectedGroups(bush)) {
-        layout.BushPatches.push_back(PatchOf(layout, group));
-    }
-    const auto collect = [&](ArenaCellKind kind, std::vector<Vector3>& places) {
-        for (const ArenaCell& cell : grid.CellsWhere([kind](const auto& e) { return IsKind(e, kind); })) {
-            places.push_back(layout.CellCenter(cell.Column, cell.Row));
-        }
-    };
-    collect(ArenaCellKind::SpawnPoint, layout.SpawnPoints);
-    collect(ArenaCellKind::GemPlace, layout.GemPlaces);
-    collect(ArenaCellKind::AidKitPlace, layout.AidKitPlaces);
-}
-
 ArenaLayout ArenaReader::Read()
 {
     const int gridLine = ReadHeader();
     CheckHeader(gridLine);
-    const ArenaGrid grid = ReadGrid(gridLine);
-    ArenaLayout layout;
-    layout.Name = *header.Name;
-    layout.Mode = *header.Mode;
-    layout.CellSize = *header.Cell;
-    layout.Columns = grid.Columns();
-    layout.Rows = grid.Rows();
-    const float halfWidth = static_cast<float>(layout.Columns) * layout.CellSize / 2.0f;
-    const float halfDepth = static_cast<float>(layout.Rows) * layout.CellSize / 2.0f;
-    layout.BoundsMin = {-halfWidth, 0.0f, -halfDepth};
-    layout.BoundsMax = {halfWidth, 0.0f, halfDepth};
-    if (header.Zone) {
-        layout.Zone = ArenaZone{{header.Zone->X, 0.0f, header.Zone->Z}, header.Zone->Radius};
-    }
-    AddGround(layout, grid);
-    AddMergedBoxes(layout, grid, ArenaCellKind::Wall, layout.Walls);
-    AddMergedBoxes(layout, grid, ArenaCellKind::Cover, layout.Covers);
-    AddStandingPieces(layout, grid);
-    AddPlaces(layout, grid);
-    if (layout.SpawnPoints.empty()) {
-        Fail(gridLine, "no spawn points");
-    }
-    return layout;
+    ArenaShapes::Fill(layout, ReadGrid(gridLine), format.Marks());
+    AskFormat([&] { format.CheckLayout(layout, gridLine); });
+    return std::move(layout);
 }
 
 } // namespace
 
-ArenaLayout ArenaParser::Parse(std::string_view text, const std::string& fileName)
+ArenaLayout ArenaParser::Parse(std::string_view text, const std::string& fileName, const ArenaFormat& format)
 {
-    return ArenaReader(text, fileName, std::nullopt).Read();
+    return ArenaReader(text, fileName, std::nullopt, format).Read();
 }
 
-ArenaLayout ArenaParser::Load(const std::filesystem::path& path)
+ArenaLayout ArenaParser::Load(const std::filesystem::path& path, const ArenaFormat& format)
 {
     const std::string fileName = path.filename().string();
     const FileText file = FileText::Read(path, FileLimit::ArenaFile);
     if (!file.WasRead()) {
         throw ArenaFormatError(fileName, 0, file.Problem.empty() ? "cannot be opened" : file.Problem);
     }
-    return ArenaReader(file.Text, fileName, path.stem().string()).Read();
+    return ArenaReader(file.Text, fileName, path.stem().string(), format).Read();
 }
 
 } // namespace Engine

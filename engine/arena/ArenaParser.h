@@ -8,25 +8,27 @@
 
 namespace Engine {
 
+class ArenaFormat;
+
 // Reads an arena file: a header of "key value..." lines, then a line "grid" and
 // the grid itself, one character per cell (see ArenaLegend for the characters).
 //
 //   // comments start with two slashes (header only)
 //   arena DM_Canyon
-//   mode Deathmatch            (or BattleRoyale)
 //   cell 1                     (cell size in metres)
-//   zone 0 0 40                (Battle Royale only: first zone centre x, z and radius)
 //   legend H wall 4.5          (symbol, kind, height where the kind has one)
 //   grid
 //   ##########
 //   #S..*..G.#
 //
-// Every fault throws ArenaFormatError naming the file, the line and the reason.
+// The format names the game's own kinds of cell and header keys, and checks
+// them (see ArenaFormat). Every fault throws ArenaFormatError naming the file,
+// the line and the reason.
 class ArenaParser {
 public:
-    static ArenaLayout Parse(std::string_view text, const std::string& fileName);
+    static ArenaLayout Parse(std::string_view text, const std::string& fileName, const ArenaFormat& format);
     // Also checks that the arena's name is the file's name without ".arena".
-    static ArenaLayout Load(const std::filesystem::path& path);
+    static ArenaLayout Load(const std::filesystem::path& path, const ArenaFormat& format);
 };
 
 } // namespace Engine

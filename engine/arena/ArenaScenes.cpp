@@ -1,6 +1,7 @@
 #include "engine/arena/ArenaScenes.h"
 
 #include "engine/arena/ArenaBuilder.h"
+#include "engine/arena/ArenaFormat.h"
 #include "engine/arena/ArenaFormatError.h"
 #include "engine/arena/ArenaLook.h"
 #include "engine/arena/ArenaNavigation.h"
@@ -15,21 +16,23 @@
 
 namespace Engine {
 
-void ArenaScenes::Install(SceneFiles& scenes, Runtime& runtime)
+void ArenaScenes::Install(SceneFiles& scenes, Runtime& runtime, const ArenaFormat& format)
 {
-    scenes.RegisterSection("arena", [&runtime](const DataValue& section, Scene& scene, ObjectReader& reader) {
-        Build(runtime, section, scene, reader);
+    scenes.RegisterSection("arena", [&runtime, &format](const DataValue& section, Scene& scene, ObjectReader& reader) {
+        Build(runtime, section, scene, reader, format);
     });
 }
 
-SceneObject& ArenaScenes::Build(Runtime& runtime, const DataValue& section, Scene& scene, ReadContext& context)
+SceneObject& ArenaScenes::Build(Runtime& runtime, const DataValue& section, Scene& scene, ReadContext& context,
+                                const ArenaFormat& format)
 {
-    const ArenaLook look = ArenaLook::Read(section, context);
-    auto layout = std::make_shared<const ArenaLayout>(LoadLayout(look.Layout));
-    return ArenaBuilder(runtime, scene, std::move(layout), look).Build();
+    const ArenaLook look = ArenaLook::Read(section, context, format.LookFields());
+    auto layout = std::make_shared<const ArenaLayout>(LoadLayout(look.Layout, format));
+    return ArenaBuilder(runtime, scene, std::move(layout), look, format)
+        .Build(ArenaLook::GameFields(section, format.LookFields()), context);
 }
 
-ArenaLayout ArenaScenes::LoadLayout(const std::string& name)
+ArenaLayout ArenaScenes::LoadLayout(const std::string& name, const ArenaFormat& format)
 {
     const std::filesystem::path file = ArenaNavigation::ArenaFile(name);
     std::error_code error;
@@ -37,7 +40,7 @@ ArenaLayout ArenaScenes::LoadLayout(const std::string& name)
         throw DataError(Format("{}: no arena named \"{}\"", file.string(), name));
     }
     try {
-        return ArenaParser::Load(file);
+        return ArenaParser::Load(file, format);
     } catch (const ArenaFormatError& fault) {
         // The parser names the file alone; the scene's error names where it lies.
         throw DataError(ArenaFormatError(file.string(), fault.Line(), fault.Reason()).what());

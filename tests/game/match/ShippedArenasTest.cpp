@@ -1,6 +1,7 @@
 #include "engine/arena/ArenaGeometry.h"
 #include "engine/arena/ArenaParser.h"
 #include "engine/navigation/NavMesh.h"
+#include "game/match/MatchArenaFormat.h"
 #include "tests/engine/navigation/NavTestLevel.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include <memory>
 #include <string>
 
-namespace Engine {
+namespace Development::Match::Tests {
 namespace {
+
+using namespace Engine;
 
 using Testing::HorizontalDistance;
 
@@ -67,7 +70,7 @@ protected:
             const char* data = std::getenv("THICKET_DATA");
             EXPECT_NE(data, nullptr) << "THICKET_DATA names the data folder";
             const auto path = std::filesystem::path(data != nullptr ? data : "data") / "arenas" / (name + ".arena");
-            LoadedArena arena{ArenaParser::Load(path), nullptr};
+            LoadedArena arena{ArenaParser::Load(path, MatchArenaFormat::Get()), nullptr};
             arena.Mesh = NavMesh::Build(ArenaGeometry::NavigationInput(arena.Layout));
             found = loaded.emplace(name, std::move(arena)).first;
         }
@@ -75,6 +78,10 @@ protected:
     }
 
     static const ArenaLayout& Layout() { return Arena().Layout; }
+    static ArenaMode Mode() { return MatchArenaFormat::ModeOf(Layout()); }
+    static const std::vector<Vector3>& SpawnPoints() { return Layout().PlacesOf(MatchArenaFormat::SpawnPoint); }
+    static const std::vector<Vector3>& GemPlaces() { return Layout().PlacesOf(MatchArenaFormat::GemPlace); }
+    static const std::vector<Vector3>& AidKitPlaces() { return Layout().PlacesOf(MatchArenaFormat::AidKitPlace); }
     static const NavMesh& Mesh() { return *Arena().Mesh; }
 
     static bool OnMesh(Vector3 point)
@@ -89,13 +96,13 @@ protected:
 TEST_P(ShippedArenaTest, IsCentredOnTheOriginAtItsModesSize)
 {
     const ArenaLayout& layout = Layout();
-    EXPECT_EQ(layout.Mode, GetParam().Mode);
+    EXPECT_EQ(Mode(), GetParam().Mode);
     EXPECT_EQ(layout.BoundsMin, -layout.BoundsMax);
     const float side = layout.BoundsMax.x - layout.BoundsMin.x;
-    if (layout.Mode == ArenaMode::Deathmatch) {
+    if (Mode() == ArenaMode::Deathmatch) {
         EXPECT_GE(side, 40.0f);
         EXPECT_LE(side, 48.0f);
-        EXPECT_FALSE(layout.Zone.has_value());
+        EXPECT_FALSE(MatchArenaFormat::ZoneOf(layout).has_value());
     } else {
         EXPECT_GE(side, 80.0f);
         EXPECT_LE(side, 100.0f);
@@ -105,18 +112,18 @@ TEST_P(ShippedArenaTest, IsCentredOnTheOriginAtItsModesSize)
 TEST_P(ShippedArenaTest, HoldsEnoughForTenCombatants)
 {
     const ArenaLayout& layout = Layout();
-    const bool battleRoyale = layout.Mode == ArenaMode::BattleRoyale;
-    EXPECT_GE(layout.SpawnPoints.size(), battleRoyale ? 16u : 10u);
-    EXPECT_GE(layout.GemPlaces.size(), battleRoyale ? 12u : 8u);
-    EXPECT_GE(layout.BushPatches.size(), 4u);
-    EXPECT_GE(layout.BushCount(), 40);
+    const bool battleRoyale = Mode() == ArenaMode::BattleRoyale;
+    EXPECT_GE(SpawnPoints().size(), battleRoyale ? 16u : 10u);
+    EXPECT_GE(GemPlaces().size(), battleRoyale ? 12u : 8u);
+    EXPECT_GE(layout.PatchesOf(MatchArenaFormat::Bush).size(), 4u);
+    EXPECT_GE(layout.PatchCellCount(MatchArenaFormat::Bush), 40);
     EXPECT_GE(layout.Props.size(), 6u);
     EXPECT_GE(layout.Walls.size(), 4u);
 }
 
 TEST_P(ShippedArenaTest, SpawnPointsStandWellApart)
 {
-    const auto& points = Layout().SpawnPoints;
+    const auto& points = SpawnPoints();
     for (size_t i = 0; i < points.size(); ++i) {
         for (size_t j = i + 1; j < points.size(); ++j) {
             // Closer than the respawn rule's 10 m, one combatant would block the other's point.
@@ -127,7 +134,7 @@ TEST_P(ShippedArenaTest, SpawnPointsStandWellApart)
 
 TEST_P(ShippedArenaTest, SpawnPointsAndPickupPlacesLieOnTheMesh)
 {
-    for (const auto* places : {&Layout().SpawnPoints, &Layout().GemPlaces, &Layout().AidKitPlaces}) {
+    for (const auto* places : {&SpawnPoints(), &GemPlaces(), &AidKitPlaces()}) {
         for (const Vector3& place : *places) {
             EXPECT_TRUE(OnMesh(place)) << place.x << ", " << place.z;
         }
@@ -136,7 +143,7 @@ TEST_P(ShippedArenaTest, SpawnPointsAndPickupPlacesLieOnTheMesh)
 
 TEST_P(ShippedArenaTest, EverySpawnPointReachesEveryOther)
 {
-    const auto& points = Layout().SpawnPoints;
+    const auto& points = SpawnPoints();
     for (size_t i = 0; i < points.size(); ++i) {
         for (size_t j = i + 1; j < points.size(); ++j) {
             EXPECT_EQ(Mesh().FindPath(points[i], points[j], corners), NavPathStatus::Complete)
@@ -147,8 +154,8 @@ TEST_P(ShippedArenaTest, EverySpawnPointReachesEveryOther)
 
 TEST_P(ShippedArenaTest, PickupPlacesCanBeReachedFromASpawnPoint)
 {
-    const Vector3 start = Layout().SpawnPoints.front();
-    for (const auto* places : {&Layout().GemPlaces, &Layout().AidKitPlaces}) {
+    const Vector3 start = SpawnPoints().front();
+    for (const auto* places : {&GemPlaces(), &AidKitPlaces()}) {
         for (const Vector3& place : *places) {
             EXPECT_EQ(Mesh().FindPath(start, place, corners), NavPathStatus::Complete) << place.x << ", " << place.z;
         }
@@ -161,9 +168,10 @@ TEST_P(ShippedArenaTest, PathsBetweenSpawnPointsStayOnTheMeshClearOfWalls)
     // The mesh follows the level to within a voxel.
     const float wanted = Mesh().GetSettings().AgentRadius - Mesh().GetSettings().CellSize;
     float closest = 1e9f;
-    for (size_t i = 0; i < layout.SpawnPoints.size(); ++i) {
-        for (size_t j = i + 1; j < layout.SpawnPoints.size(); ++j) {
-            ASSERT_NE(Mesh().FindPath(layout.SpawnPoints[i], layout.SpawnPoints[j], corners), NavPathStatus::Invalid);
+    const std::vector<Vector3>& spawns = SpawnPoints();
+    for (size_t i = 0; i < spawns.size(); ++i) {
+        for (size_t j = i + 1; j < spawns.size(); ++j) {
+            ASSERT_NE(Mesh().FindPath(spawns[i], spawns[j], corners), NavPathStatus::Invalid);
             for (size_t k = 1; k < corners.size(); ++k) {
                 const float length = HorizontalDistance(corners[k - 1], corners[k]);
                 for (float along = 0.0f; along <= length; along += 0.25f) {
@@ -184,7 +192,7 @@ TEST_P(ShippedDeathmatchArenaTest, WanderingPointsMostlyLandOnTheMesh)
 {
     // Bots wander to whole-metre points in [-20, 19] on x and z; a point inside
     // a wall is snapped beside it when the mesh lies within the query extents.
-    const Vector3 start = Layout().SpawnPoints.front();
+    const Vector3 start = SpawnPoints().front();
     int reached = 0;
     int total = 0;
     for (int x = -20; x <= 19; ++x) {
@@ -198,10 +206,10 @@ TEST_P(ShippedDeathmatchArenaTest, WanderingPointsMostlyLandOnTheMesh)
 
 TEST_P(ShippedBattleRoyaleArenaTest, ZoneCoversTheSpawnPoints)
 {
-    const ArenaLayout& layout = Layout();
-    ASSERT_TRUE(layout.Zone.has_value());
-    for (const Vector3& point : layout.SpawnPoints) {
-        EXPECT_LT(Vector3::Distance(point, layout.Zone->Center), layout.Zone->Radius);
+    const std::optional<ArenaZone> zone = MatchArenaFormat::ZoneOf(Layout());
+    ASSERT_TRUE(zone.has_value());
+    for (const Vector3& point : SpawnPoints()) {
+        EXPECT_LT(Vector3::Distance(point, zone->Center), zone->Radius);
     }
 }
 
@@ -222,4 +230,4 @@ INSTANTIATE_TEST_SUITE_P(Deathmatch, ShippedDeathmatchArenaTest, ::testing::Valu
 INSTANTIATE_TEST_SUITE_P(BattleRoyale, ShippedBattleRoyaleArenaTest, ::testing::ValuesIn(BattleRoyale), NameOf);
 
 } // namespace
-} // namespace Engine
+} // namespace Development::Match::Tests

@@ -1,103 +1,42 @@
-#include "engine/arena/ArenaMap.h"
 #include "engine/core/TemplateLibrary.h"
 #include "engine/data/DataValue.h"
 #include "engine/navigation/NavMeshRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "tests/engine/arena/ArenaSceneFixture.h"
+#include "game/match/MatchArena.h"
+#include "tests/engine/arena/ArenaSceneFolder.h"
+#include "tests/game/match/ArenaSceneFixture.h"
 
-#include <fstream>
-#include <unistd.h>
-
-namespace Engine::Tests {
+namespace Development::Match::Tests {
 namespace {
 
 // Marks the pieces copied from a template.
 class PieceMark : public ComponentOf<PieceMark> {};
 
-// A data folder of its own: scenes/ and arenas/ written by each test.
-class TemporaryData {
+class ArenaSceneFilesTest : public Engine::Tests::ArenaSceneFolder, public ArenaSceneFixture {
 protected:
-    TemporaryData()
-    {
-        std::filesystem::remove_all(Folder());
-        std::filesystem::create_directories(Folder() / "scenes");
-        std::filesystem::create_directories(Folder() / "arenas");
-    }
-    ~TemporaryData() { std::filesystem::remove_all(Folder()); }
+    ArenaSceneFilesTest() : ArenaSceneFolder("thicket-arena-scenes"), ArenaSceneFixture(Folder()) {}
 
-    static std::filesystem::path Folder()
-    {
-        return std::filesystem::temp_directory_path() /
-               ("thicket-arena-scenes-" + std::to_string(static_cast<long>(getpid())));
-    }
-    static void Write(const std::string& file, const std::string& text) { std::ofstream(Folder() / file) << text; }
-};
-
-// Arena files are looked up below the data folder, so it points at the
-// temporary one while a scene loads.
-class ArenaSceneFilesTest : public TemporaryData, public ArenaSceneFixture {
-protected:
-    ArenaSceneFilesTest() : ArenaSceneFixture(Folder()) {}
-
+    // Beside the scenes the test writes, one shipped arena to stand on.
     void LoadFromTemporaryData(const std::string& scene)
     {
-        const std::filesystem::path shipped = DataRoot::Get();
-        std::filesystem::copy_file(shipped / "arenas" / "DM_Maya.arena", Folder() / "arenas" / "DM_Maya.arena",
+        std::filesystem::copy_file(DataRoot::Get() / "arenas" / "DM_Maya.arena", Folder() / "arenas" / "DM_Maya.arena",
                                    std::filesystem::copy_options::overwrite_existing);
-        DataRoot::Set(Folder());
-        try {
-            Load(scene);
-        } catch (...) {
-            DataRoot::Set(shipped);
-            throw;
-        }
-        DataRoot::Set(shipped);
-    }
-
-    // The message of the load's failure, or "" when it loaded.
-    std::string LoadError(const std::string& scene)
-    {
-        try {
-            LoadFromTemporaryData(scene);
-        } catch (const DataError& error) {
-            return error.what();
-        }
-        return "";
+        LoadHere([&] { Load(scene); });
     }
 };
 
 constexpr const char* GoodArena = "arena DM_Test\nmode Deathmatch\ncell 1\ngrid\n#####\n#S.*#\n#####\n";
 
-struct BadScene {
-    const char* Case;
-    const char* Section;
-    const char* Arena; // written as arenas/DM_Test.arena when set
-    const char* Expected;
-};
-
-void PrintTo(const BadScene& scene, std::ostream* out)
-{
-    *out << scene.Case;
-}
+using Engine::Tests::BadScene;
 
 class BadArenaSceneTest : public ArenaSceneFilesTest, public ::testing::WithParamInterface<BadScene> {};
 
-// The message names the scene file, then the arena file with its line and
-// the reason, on one line, as the executable prints it.
+// As the executable prints it.
 TEST_P(BadArenaSceneTest, IsRefusedNamingTheFileLineAndReason)
 {
-    const BadScene& bad = GetParam();
-    Write("scenes/Bad.json", std::string("{\"arena\": ") + bad.Section + "}");
-    if (bad.Arena != nullptr) {
-        Write("arenas/DM_Test.arena", bad.Arena);
-    }
-    const std::string message = LoadError("Bad");
-    EXPECT_TRUE(message.starts_with((Folder() / "scenes" / "Bad.json").string() + ": ")) << message;
-    EXPECT_NE(message.find(bad.Expected), std::string::npos) << message;
-    EXPECT_EQ(message.find('\n'), std::string::npos) << message;
-    EXPECT_EQ(GetRuntime().GetActiveScene().GetName(), "Untitled") << "the previous scene stays";
+    ExpectRefused(GetParam(), "DM_Test.arena", GetRuntime(), [this] { Load("Bad"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,11 +64,11 @@ TEST_F(ArenaSceneFilesTest, ASceneStandsOnTheArenaItNamesWhateverItsOwnName)
 {
     Write("scenes/Practice.json", "{\"arena\": \"DM_Maya\"}");
     LoadFromTemporaryData("Practice");
-    const ArenaLayout* layout = ArenaMap::LayoutOf(GetRuntime().GetActiveScene());
-    ASSERT_NE(layout, nullptr);
-    EXPECT_EQ(layout->Name, "DM_Maya");
+    const std::optional<MatchArena> arena = MatchArena::Of(GetRuntime().GetActiveScene());
+    ASSERT_TRUE(arena.has_value());
+    EXPECT_EQ(arena->Layout().Name, "DM_Maya");
     EXPECT_NE(NavMeshRegistry::Shared().Get(navigation->GetMesh()), nullptr);
-    EXPECT_EQ(GetRuntime().FindObjectsWithTag("SpawnPoint").size(), layout->SpawnPoints.size());
+    EXPECT_EQ(GetRuntime().FindObjectsWithTag("SpawnPoint").size(), arena->SpawnPoints().size());
 }
 
 TEST_F(ArenaSceneFilesTest, TheLookColoursThePiecesAndTemplatesRideAlongOnPropsAndBushes)
@@ -172,4 +111,4 @@ TEST_F(ArenaSceneFilesTest, ObjectsOfTheSceneFileStandBesideTheArena)
 }
 
 } // namespace
-} // namespace Engine::Tests
+} // namespace Development::Match::Tests

@@ -9,6 +9,7 @@
 #include "engine/physics/CharacterMotion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "game/match/MatchArenaFormat.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include <string>
 #include <vector>
 
-namespace Engine::Tests {
+namespace Development::Match::Tests {
+
+using namespace Engine;
 
 // Writes every trigger its object enters or leaves as "enter:<object>" / "exit:<object>".
 class TriggerJournal : public ComponentOf<TriggerJournal> {
@@ -29,15 +32,16 @@ protected:
 };
 
 // A runtime as the game starts one: physics, then navigation, then the arena
-// scenes, reading the scene files of `dataRoot` (the shipped data by default).
+// scenes with the match's cells, reading the scene files of `dataRoot` (the
+// shipped data by default).
 class ArenaSceneFixture : public Testing::RuntimeFixture {
 protected:
     explicit ArenaSceneFixture(const std::filesystem::path& dataRoot = DataRoot::Get())
     {
         PhysicsComponents::Install(GetRuntime());
-        navigation = ArenaNavigation::Install(GetRuntime());
+        navigation = ArenaNavigation::Install(GetRuntime(), MatchArenaFormat::Get());
         scenes = std::make_unique<SceneFiles>(GetRuntime(), dataRoot / "scenes");
-        ArenaScenes::Install(*scenes, GetRuntime());
+        ArenaScenes::Install(*scenes, GetRuntime(), MatchArenaFormat::Get());
         scenes->Install();
     }
 
@@ -77,4 +81,4 @@ protected:
     std::unique_ptr<SceneFiles> scenes;
 };
 
-} // namespace Engine::Tests
+} // namespace Development::Match::Tests

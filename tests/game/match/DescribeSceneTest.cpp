@@ -1,12 +1,12 @@
-#include "engine/arena/DescribeScene.h"
-#include "engine/arena/ArenaMap.h"
+#include "game/match/DescribeScene.h"
 #include "engine/core/Format.h"
 #include "engine/navigation/NavMeshRegistry.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
-#include "tests/engine/arena/ArenaSceneFixture.h"
+#include "game/match/MatchArena.h"
+#include "tests/game/match/ArenaSceneFixture.h"
 
-namespace Engine::Tests {
+namespace Development::Match::Tests {
 namespace {
 
 class DescribeSceneTest : public ArenaSceneFixture {
@@ -26,17 +26,18 @@ TEST_F(DescribeSceneTest, AnArenaSceneIsDescribedByItsPiecesMeshAndColliders)
     ball.AddComponent<SphereCollider>();
     ball.AddComponent<Rigidbody>();
     Step(1, FrameClock::FixedStep);
-    const ArenaLayout& layout = *ArenaMap::LayoutOf(GetRuntime().GetActiveScene());
+    const MatchArena arena = *MatchArena::Of(GetRuntime().GetActiveScene());
+    const ArenaLayout& layout = arena.Layout();
     const std::string text = DescribeScene(GetRuntime());
 
     EXPECT_TRUE(text.starts_with("Scene \"DM_Canyon\": ")) << text;
     ExpectLine(text, Format("Tags: DestroyableObject {}, HideZone {}, MainCamera 1, Player 1, SpawnPoint {}",
-                            layout.Props.size(), layout.BushCount(), layout.SpawnPoints.size()));
+                            layout.Props.size(), arena.BushCount(), arena.SpawnPoints().size()));
     ExpectLine(text, "Arena DM_Canyon (Deathmatch): 44 x 44 m, cells of 1 m");
     ExpectLine(text,
                Format("  ground {} boxes, walls {}, cover {}, water 0, trees {}, props {}, bushes {} in {} patches",
                       layout.Ground.size(), layout.Walls.size(), layout.Covers.size(), layout.Trees.size(),
-                      layout.Props.size(), layout.BushCount(), layout.BushPatches.size()));
+                      layout.Props.size(), arena.BushCount(), arena.Bushes().size()));
     ExpectLine(text, "  spawn points 12, gem places 10, aid-kit places 4");
     const NavMesh* mesh = NavMeshRegistry::Shared().Get(navigation->GetMesh());
     ASSERT_NE(mesh, nullptr);
@@ -46,7 +47,7 @@ TEST_F(DescribeSceneTest, AnArenaSceneIsDescribedByItsPiecesMeshAndColliders)
     const size_t solid = layout.Ground.size() + layout.Walls.size() + layout.Covers.size() + layout.Trees.size() +
                          layout.Water.size() + layout.Props.size() + 1;
     ExpectLine(text, Format("Physics: solid colliders {}, triggers {}, rigid bodies 1, characters 1", solid,
-                            layout.BushCount()));
+                            arena.BushCount()));
 }
 
 TEST_F(DescribeSceneTest, TheBattleRoyaleZoneIsNamed)
@@ -69,4 +70,4 @@ TEST_F(DescribeSceneTest, ASceneWithoutAnArenaSaysSo)
 }
 
 } // namespace
-} // namespace Engine::Tests
+} // namespace Development::Match::Tests

@@ -1,6 +1,5 @@
-#include "engine/arena/DescribeScene.h"
+#include "game/match/DescribeScene.h"
 
-#include "engine/arena/ArenaMap.h"
 #include "engine/core/Format.h"
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshRegistry.h"
@@ -8,12 +7,25 @@
 #include "engine/physics/CharacterMotion.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/match/MatchArena.h"
 
 #include <map>
 
-namespace Engine {
+namespace Development::Match {
 
 namespace {
+
+using Engine::ArenaLayout;
+using Engine::CharacterMotion;
+using Engine::Collider;
+using Engine::Format;
+using Engine::NavMesh;
+using Engine::NavMeshRegistry;
+using Engine::Rigidbody;
+using Engine::Scene;
+using Engine::SceneNavigation;
+using Engine::SceneObject;
+using Engine::Vector3;
 
 struct ObjectCounts {
     int Objects = 0;
@@ -70,20 +82,20 @@ std::string DescribeTags(const ObjectCounts& counts)
     return line + (counts.Tags.empty() ? " none\n" : "\n");
 }
 
-std::string DescribeArena(const ArenaLayout& arena)
+std::string DescribeArena(const MatchArena& match)
 {
+    const ArenaLayout& arena = match.Layout();
     const Vector3 size = arena.BoundsMax - arena.BoundsMin;
     std::string text =
         Format("Arena {} ({}): {:g} x {:g} m, cells of {:g} m\n", arena.Name,
-               arena.Mode == ArenaMode::Deathmatch ? "Deathmatch" : "Battle Royale", size.x, size.z, arena.CellSize);
+               match.Mode() == ArenaMode::Deathmatch ? "Deathmatch" : "Battle Royale", size.x, size.z, arena.CellSize);
     text += Format("  ground {} boxes, walls {}, cover {}, water {}, trees {}, props {}, bushes {} in {} patches\n",
                    arena.Ground.size(), arena.Walls.size(), arena.Covers.size(), arena.Water.size(), arena.Trees.size(),
-                   arena.Props.size(), arena.BushCount(), arena.BushPatches.size());
-    text += Format("  spawn points {}, gem places {}, aid-kit places {}\n", arena.SpawnPoints.size(),
-                   arena.GemPlaces.size(), arena.AidKitPlaces.size());
-    if (arena.Zone) {
-        text += Format("  zone centre ({:g}, {:g}), radius {:g} m\n", arena.Zone->Center.x, arena.Zone->Center.z,
-                       arena.Zone->Radius);
+                   arena.Props.size(), match.BushCount(), match.Bushes().size());
+    text += Format("  spawn points {}, gem places {}, aid-kit places {}\n", match.SpawnPoints().size(),
+                   match.GemPlaces().size(), match.AidKitPlaces().size());
+    if (const std::optional<ArenaZone> zone = match.Zone()) {
+        text += Format("  zone centre ({:g}, {:g}), radius {:g} m\n", zone->Center.x, zone->Center.z, zone->Radius);
     }
     return text;
 }
@@ -113,13 +125,13 @@ std::string DescribePhysics(const Scene& scene, const ObjectCounts& counts)
 
 } // namespace
 
-std::string DescribeScene(Runtime& runtime)
+std::string DescribeScene(Engine::Runtime& runtime)
 {
     const Scene& scene = runtime.GetActiveScene();
     const ObjectCounts counts = CountObjects(scene);
     std::string text = Format("Scene \"{}\": {} objects\n", scene.GetName(), counts.Objects);
     text += DescribeTags(counts);
-    if (const ArenaLayout* arena = ArenaMap::LayoutOf(scene)) {
+    if (const std::optional<MatchArena> arena = MatchArena::Of(scene)) {
         text += DescribeArena(*arena);
     } else {
         text += "Arena: none\n";
@@ -129,4 +141,4 @@ std::string DescribeScene(Runtime& runtime)
     return text;
 }
 
-} // namespace Engine
+} // namespace Development::Match

@@ -2,11 +2,11 @@
 
 #include "engine/core/ComponentOf.h"
 
-namespace Engine {
+namespace Development::Match {
 
 // Marks the first Battle Royale circle of an arena: its object stands at the
 // circle's centre on the ground.
-class ArenaZoneMarker : public ComponentOf<ArenaZoneMarker> {
+class ArenaZoneMarker : public Engine::ComponentOf<ArenaZoneMarker> {
 public:
     float Radius = 0.0f;
 
@@ -17,4 +17,4 @@ public:
     }
 };
 
-} // namespace Engine
+} // namespace Development::Match

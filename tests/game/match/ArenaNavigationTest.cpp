@@ -3,18 +3,21 @@
 #include "engine/data/DataRoot.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshRegistry.h"
+#include "game/match/MatchArenaFormat.h"
 #include "tests/support/RuntimeFixture.h"
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
-namespace Engine {
+namespace Development::Match::Tests {
 namespace {
+
+using namespace Engine;
 
 class ArenaNavigationTest : public ::Testing::RuntimeFixture {
 protected:
-    ArenaNavigationTest() : navigation(ArenaNavigation::Install(GetRuntime())) {}
+    ArenaNavigationTest() : navigation(ArenaNavigation::Install(GetRuntime(), MatchArenaFormat::Get())) {}
 
     // The navigation goes before the runtime it listens to.
     void TearDown() override
@@ -31,11 +34,11 @@ TEST_F(ArenaNavigationTest, AnArenaSceneGetsTheMeshOfItsLayout)
     GetRuntime().LoadScene("DM_Canyon");
     ASSERT_NE(NavMeshRegistry::Shared().Get(navigation->GetMesh()), nullptr);
 
-    const ArenaLayout layout = ArenaParser::Load(ArenaNavigation::ArenaFile("DM_Canyon"));
+    const ArenaLayout layout = ArenaParser::Load(ArenaNavigation::ArenaFile("DM_Canyon"), MatchArenaFormat::Get());
     SceneObject& bot = GetRuntime().CreateObject("Bot");
-    bot.GetTransform().SetPosition(layout.SpawnPoints.front());
+    bot.GetTransform().SetPosition(layout.PlacesOf(MatchArenaFormat::SpawnPoint).front());
     NavMeshAgent& agent = bot.AddComponent<NavMeshAgent>();
-    EXPECT_TRUE(agent.SetDestination(layout.SpawnPoints.back()));
+    EXPECT_TRUE(agent.SetDestination(layout.PlacesOf(MatchArenaFormat::SpawnPoint).back()));
     EXPECT_EQ(agent.PathStatus(), NavPathStatus::Complete);
 }
 
@@ -65,4 +68,4 @@ TEST_F(ArenaNavigationTest, AFaultyArenaFileIsReportedByFileAndLine)
 }
 
 } // namespace
-} // namespace Engine
+} // namespace Development::Match::Tests

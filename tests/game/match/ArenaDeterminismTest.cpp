@@ -1,4 +1,3 @@
-#include "engine/arena/ArenaMap.h"
 #include "engine/arena/ArenaScenes.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Random.h"
@@ -10,6 +9,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "game/match/MatchArena.h"
 
 #include "tests/support/Digest.h"
 #include "tests/support/SecondProcess.h"
@@ -19,8 +19,10 @@
 #include <cmath>
 #include <vector>
 
-namespace Engine::Tests {
+namespace Development::Match::Tests {
 namespace {
+
+using namespace Engine;
 
 using Testing::SecondProcess;
 
@@ -72,10 +74,10 @@ uint64_t RunArena(const char* scene, uint64_t seed, int steps)
     Runtime runtime;
     PhysicsComponents::Install(runtime);
     SceneFiles scenes(runtime, DataRoot::Get() / "scenes");
-    ArenaScenes::Install(scenes, runtime);
+    ArenaScenes::Install(scenes, runtime, MatchArenaFormat::Get());
     scenes.Install();
     runtime.LoadScene(scene);
-    const std::vector<Vector3>& spawns = ArenaMap::LayoutOf(runtime.GetActiveScene())->SpawnPoints;
+    const std::vector<Vector3>& spawns = MatchArena::Of(runtime.GetActiveScene())->SpawnPoints();
     Random random(seed);
     std::vector<SceneObject*> moving;
     std::vector<Rigidbody*> balls;
@@ -142,4 +144,4 @@ TEST(ArenaDeterminism, TheSameArenaInputsAndSeedGiveTheSamePositionsAcrossTwoPro
 }
 
 } // namespace
-} // namespace Engine::Tests
+} // namespace Development::Match::Tests
