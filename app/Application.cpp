@@ -3,6 +3,7 @@
 #include "app/InputScriptFile.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
+#include "frontend/SdlClipboard.h"
 #endif
 
 #include "engine/audio/Audio.h"
@@ -153,6 +154,12 @@ int Run(const AppOptions& options)
         script = InputScriptFile::Load(*options.Script);
     }
     InstallServices(options);
+#ifdef THICKET_HAS_WINDOW
+    if (window) {
+        // With a window the desktop's clipboard takes what the game copies.
+        Engine::Services::SetClipboard(std::make_unique<Frontend::SdlClipboard>());
+    }
+#endif
     Development::Qa::DebugTools::SetDebugBuild(options.DebugTools);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
