@@ -94,7 +94,16 @@ void MatchMeterUi::FillMatchMeterContent(const std::vector<MatchRow>& matchRows)
     for (const MatchRow& matchRow : matchRows) {
         MatchMeterRowUi& row = MakeRow();
         row.FillRow(matchRow);
+        // One under the other from the top of the content.
+        if (auto* rect = row.GetComponent<Engine::RectTransform>()) {
+            rect->AnchoredPosition = {0.0f, -RowHeight * static_cast<float>(rows.size())};
+        }
         rows.emplace_back(&row);
+    }
+    if (MatchMeterContent) {
+        if (auto* content = MatchMeterContent->GetComponent<Engine::RectTransform>()) {
+            content->SizeDelta.y = RowHeight * static_cast<float>(rows.size());
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "game/qa/MatchMeter.h"
 #include "game/qa/MatchMeterRowUi.h"
 #include "game/qa/MatchMeterUi.h"
+#include "game/qa/QaPanelButton.h"
 #include "game/qa/QaTimer.h"
 
 namespace Development::Qa {
@@ -14,6 +15,7 @@ void RegisterQaComponents(Engine::ComponentRegistry& registry)
     registry.Register<MatchMeter::MatchMeterUi>();
     registry.Register<MatchMeter::MatchMeterRowUi>();
     registry.Register<QaTimer>();
+    registry.Register<QaPanelButton>();
 }
 
 } // namespace Development::Qa
