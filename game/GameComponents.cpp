@@ -55,7 +55,6 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::Window>();
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
-    Characters::InstallControlSeams();
     Weapons::RegisterWeaponComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);

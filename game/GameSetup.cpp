@@ -9,6 +9,7 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/characters/ControlComponents.h"
 #include "game/match/MatchArenaFormat.h"
 
 namespace Development {
@@ -19,6 +20,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     Engine::PhysicsComponents::Install(runtime);
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
+    Characters::InstallControlSeams(runtime);
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());

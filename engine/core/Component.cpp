@@ -19,6 +19,11 @@ Transform& Component::GetTransform() const
     return owner->GetTransform();
 }
 
+Runtime& Component::GetRuntime() const
+{
+    return *owner->GetScene()->GetRuntime();
+}
+
 std::string_view Component::GetTypeName() const
 {
     return GetType().Name;

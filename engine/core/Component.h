@@ -38,6 +38,8 @@ public:
 
     SceneObject* GetSceneObject() const { return owner; }
     Transform& GetTransform() const;
+    // The runtime of its object's scene.
+    Runtime& GetRuntime() const;
     bool IsEnabled() const { return enabled; }
     void SetEnabled(bool value);
     // True between "when enabled" and "when disabled".

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/RoutineScheduler.h"
+#include "engine/core/RuntimeStates.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -98,6 +99,17 @@ public:
     TemplateLibrary& Templates() { return *templates; }
     ComponentRegistry& Registry() { return *registry; }
     RoutineScheduler& Routines() { return routines; }
+    // A subsystem's state in this runtime (see RuntimeStates).
+    template <class T>
+    T& State()
+    {
+        return states.Get<T>();
+    }
+    template <class T>
+    const T* FindState() const
+    {
+        return states.Find<T>();
+    }
 
     using PhysicsWorldFactory = std::function<std::unique_ptr<IPhysicsWorld>(Scene&)>;
     void SetPhysicsWorldFactory(PhysicsWorldFactory factory);
@@ -151,6 +163,8 @@ private:
     void Broadcast(void (*hook)(Component&, bool), bool value);
 
     FrameClock clock;
+    // Before the scenes, so that it outlasts their components.
+    RuntimeStates states;
     RoutineScheduler routines;
     std::unique_ptr<Scene> templateScene;
     std::unique_ptr<Scene> persistentScene;

@@ -13,10 +13,7 @@ Camera* Camera::Main()
 Camera* Camera::MainOf(const Runtime& runtime)
 {
     Camera* best = nullptr;
-    for (Camera* camera : Enabled()) {
-        if (!camera->BelongsTo(runtime)) {
-            continue;
-        }
+    for (Camera* camera : Enabled(runtime)) {
         if (camera->GetSceneObject()->CompareTag("MainCamera")) {
             return camera;
         }

@@ -1,56 +1,62 @@
 #pragma once
 
 #include "engine/core/ComponentOf.h"
-#include "engine/core/Scene.h"
+#include "engine/core/Runtime.h"
 
 #include <vector>
 
 namespace Engine {
 
 // Base of the components the frame walk draws. Each keeps itself in its
-// type's list while it is enabled on an active object, so the walk visits only
-// what is drawn, with no search and no allocation. A subclass that overrides
-// OnEnabled or OnDisabled calls this class's version.
+// type's list of its runtime while it is enabled on an active object, so the
+// walk visits only what that runtime draws, with no search and no allocation.
+// A subclass that overrides OnEnabled or OnDisabled calls this class's version.
 template <class D, class Base = Component>
 class RenderComponent : public ComponentOf<D, Base> {
 public:
     ~RenderComponent() override { Leave(); }
 
-    // Every enabled, active component of this type, in any runtime.
-    static const std::vector<D*>& Enabled() { return enabled; }
-
-    // Whether it lives in a scene of `runtime` (tests may keep more than one alive).
-    bool BelongsTo(const Runtime& runtime) const
+    // Every enabled, active component of this type in `runtime`.
+    static const std::vector<D*>& Enabled(const Runtime& runtime)
     {
-        const SceneObject* object = this->GetSceneObject();
-        return object != nullptr && object->GetScene() != nullptr && object->GetScene()->GetRuntime() == &runtime;
+        static const std::vector<D*> None;
+        const EnabledList* list = runtime.FindState<EnabledList>();
+        return list != nullptr ? list->Items : None;
     }
 
 protected:
     void OnEnabled() override
     {
-        if (slot == Component::NotListed) {
-            slot = enabled.size();
-            enabled.push_back(static_cast<D*>(this));
+        if (listedIn != nullptr) {
+            return;
         }
+        listedIn = &this->GetRuntime().template State<EnabledList>().Items;
+        slot = listedIn->size();
+        listedIn->push_back(static_cast<D*>(this));
     }
     void OnDisabled() override { Leave(); }
 
 private:
+    struct EnabledList {
+        std::vector<D*> Items;
+    };
+
     void Leave()
     {
-        if (slot == Component::NotListed) {
+        if (listedIn == nullptr) {
             return;
         }
         // Swap with the last entry: order does not matter to drawing.
-        D* last = enabled.back();
-        enabled[slot] = last;
+        D* last = listedIn->back();
+        (*listedIn)[slot] = last;
         static_cast<RenderComponent*>(last)->slot = slot;
-        enabled.pop_back();
+        listedIn->pop_back();
+        listedIn = nullptr;
         slot = Component::NotListed;
     }
 
-    inline static std::vector<D*> enabled;
+    // The list of the runtime it was enabled in, which outlasts it.
+    std::vector<D*>* listedIn = nullptr;
     size_t slot = Component::NotListed;
 };
 

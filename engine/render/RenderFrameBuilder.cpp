@@ -27,20 +27,15 @@ void AddView(const Runtime& runtime, RenderFrame& frame)
     if (const Camera* camera = Camera::MainOf(runtime)) {
         frame.Camera = camera->View();
     }
-    for (const Light* light : Light::Enabled()) {
-        if (light->BelongsTo(runtime)) {
-            frame.Lighting = light->Lighting();
-            return;
-        }
+    const std::vector<Light*>& lights = Light::Enabled(runtime);
+    if (!lights.empty()) {
+        frame.Lighting = lights.front()->Lighting();
     }
 }
 
 void AddMeshes(const Runtime& runtime, RenderFrame& frame)
 {
-    for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
-        if (!renderer->BelongsTo(runtime)) {
-            continue;
-        }
+    for (const MeshRenderer* renderer : MeshRenderer::Enabled(runtime)) {
         const Matrix4x4 shape = Matrix4x4::TRS(renderer->Centre, Quaternion::Identity(), renderer->Size);
         frame.Meshes.push_back({renderer->Shape, renderer->GetTransform().LocalToWorldMatrix() * shape,
                                 renderer->Material.Color, renderer->Material.Transparency});
@@ -68,20 +63,14 @@ void AddLine(const LineRenderer& line, RenderFrame& frame)
 
 void AddEffects(const Runtime& runtime, RenderFrame& frame)
 {
-    for (const Decal* decal : Decal::Enabled()) {
-        if (decal->BelongsTo(runtime)) {
-            frame.Decals.push_back(decal->Draw());
-        }
+    for (const Decal* decal : Decal::Enabled(runtime)) {
+        frame.Decals.push_back(decal->Draw());
     }
-    for (const LineRenderer* line : LineRenderer::Enabled()) {
-        if (line->BelongsTo(runtime)) {
-            AddLine(*line, frame);
-        }
+    for (const LineRenderer* line : LineRenderer::Enabled(runtime)) {
+        AddLine(*line, frame);
     }
-    for (const ParticleEffect* effect : ParticleEffect::Enabled()) {
-        if (effect->BelongsTo(runtime)) {
-            effect->AppendDraws(frame.Particles);
-        }
+    for (const ParticleEffect* effect : ParticleEffect::Enabled(runtime)) {
+        effect->AppendDraws(frame.Particles);
     }
 }
 

@@ -67,8 +67,8 @@ void UiLayout::Update(const Runtime& runtime, int screenWidth, int screenHeight)
 void UiLayout::SortCanvases(const Runtime& runtime)
 {
     canvases.clear();
-    for (Canvas* canvas : Canvas::Enabled()) {
-        if (canvas->BelongsTo(runtime) && canvas->IsRoot()) {
+    for (Canvas* canvas : Canvas::Enabled(runtime)) {
+        if (canvas->IsRoot()) {
             canvases.push_back(canvas);
         }
     }

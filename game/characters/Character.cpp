@@ -48,15 +48,21 @@ constexpr const char* CameraRigName = "CameraController(Clone)";
 
 } // namespace
 
-CharacterSeams& CharacterSeams::Installed()
+CharacterSeams& CharacterSeams::Of(Engine::Runtime& runtime)
 {
-    static CharacterSeams seams;
-    return seams;
+    return runtime.State<CharacterSeams>();
+}
+
+const std::vector<Character*>& Character::Everyone(const Engine::Runtime& runtime)
+{
+    static const std::vector<Character*> Nobody;
+    const Roll* roll = runtime.FindState<Roll>();
+    return roll != nullptr ? roll->Characters : Nobody;
 }
 
 void Character::OnCreated()
 {
-    everyone.push_back(this);
+    GetRuntime().State<Roll>().Characters.push_back(this);
     damageMultiplier = 1.0f;
     Engine::SceneObject& self = *GetSceneObject();
     Collider = self.GetComponent<Engine::Collider>();
@@ -69,7 +75,7 @@ void Character::OnCreated()
 
 void Character::OnDestroyed()
 {
-    std::erase(everyone, this);
+    std::erase(GetRuntime().State<Roll>().Characters, this);
 }
 
 void Character::OnFirstFrame()
@@ -77,7 +83,7 @@ void Character::OnFirstFrame()
     SetMaxHealth(BuiltInMaxHealth);
     SetHealth(maxHealth);
     IsDead = false;
-    const CharacterSeams& seams = CharacterSeams::Installed();
+    const CharacterSeams& seams = CharacterSeams::Of(GetRuntime());
     if (seams.AddImpactReceiver != nullptr) {
         seams.AddImpactReceiver(*this);
     }
@@ -244,7 +250,7 @@ void Character::MakeBot(const Engine::TypeInfo* botType, BotDifficulty difficult
 {
     Engine::SceneObject& self = *GetSceneObject();
     self.AddComponent<Engine::NavMeshAgent>();
-    const CharacterSeams& seams = CharacterSeams::Installed();
+    const CharacterSeams& seams = CharacterSeams::Of(GetRuntime());
     if (seams.GiveBotInput != nullptr) {
         seams.GiveBotInput(*this);
     }
@@ -268,7 +274,7 @@ void Character::MakePlayer()
     SpawnCamera(GetTransform().GetPosition(), self);
     if (const Engine::SceneObject* canvasTemplate = CanvasTemplate.Get()) {
         Canvas = &Engine::Runtime::Current().Instantiate(*canvasTemplate, &GetTransform());
-        const CharacterSeams& seams = CharacterSeams::Installed();
+        const CharacterSeams& seams = CharacterSeams::Of(GetRuntime());
         if (seams.ConnectControls != nullptr) {
             seams.ConnectControls(*this, *Canvas.Get());
         }
@@ -290,8 +296,8 @@ void Character::SpawnCamera(const Engine::Vector3& spawnPoint, Engine::SceneObje
         return;
     }
     if (Character* owner = character.GetComponent<Character>();
-        owner != nullptr && CharacterSeams::Installed().FollowWithCamera != nullptr) {
-        CharacterSeams::Installed().FollowWithCamera(*owner, *rig);
+        owner != nullptr && CharacterSeams::Of(GetRuntime()).FollowWithCamera != nullptr) {
+        CharacterSeams::Of(GetRuntime()).FollowWithCamera(*owner, *rig);
     }
     cameraAudioListener = rig->GetComponentInChildren<Engine::AudioListener>(true);
     SetCameraListener(false);

@@ -107,8 +107,8 @@ public:
     std::string GetPreview() const;
     static int PreviewIndex(CharacterName name);
 
-    // Every character created and not yet destroyed, in any runtime.
-    static const std::vector<Character*>& Everyone() { return everyone; }
+    // Every character created and not yet destroyed in `runtime`.
+    static const std::vector<Character*>& Everyone(const Engine::Runtime& runtime);
 
 protected:
     void OnCreated() override;
@@ -125,7 +125,9 @@ private:
     void MakeBot(const Engine::TypeInfo* botType, BotDifficulty difficulty);
     void MakePlayer();
 
-    static inline std::vector<Character*> everyone;
+    struct Roll {
+        std::vector<Character*> Characters;
+    };
 
     Engine::Ref<Engine::AudioListener> cameraAudioListener;
     bool shieldImmunity = false;

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace Engine {
+class Runtime;
 class SceneObject;
-}
+} // namespace Engine
 
 namespace Development::Characters {
 
@@ -10,7 +11,8 @@ class Character;
 
 // Steps of a character's set-up that belong to the systems built on it:
 // movement and camera, the shooting control, bots and abilities. Each hook does
-// nothing until its system installs a function at start-up.
+// nothing until its system installs a function into the runtime at start-up
+// (GameSetup does it), so each runtime has its own.
 struct CharacterSeams {
     // Bot role, after the navigation agent: PlayerController gets a
     // MockInputController (which also installs the bot's shooting control and
@@ -30,8 +32,8 @@ struct CharacterSeams {
     // First frame, player only: a CharacterActivePerk.
     void (*AddActivePerk)(Character& character) = nullptr;
 
-    // The hooks in force (all empty by default).
-    static CharacterSeams& Installed();
+    // The hooks in force in the runtime (all empty until installed).
+    static CharacterSeams& Of(Engine::Runtime& runtime);
 };
 
 } // namespace Development::Characters

@@ -91,9 +91,9 @@ void RegisterControlComponents(Engine::ComponentRegistry& registry)
     registry.Register<Ui::PointerHoldHandler>();
 }
 
-void InstallControlSeams()
+void InstallControlSeams(Engine::Runtime& runtime)
 {
-    CharacterSeams& seams = CharacterSeams::Installed();
+    CharacterSeams& seams = CharacterSeams::Of(runtime);
     seams.GiveBotInput = &GiveBotInput;
     seams.ConnectControls = &ConnectControls;
     seams.FollowWithCamera = &FollowWithCamera;

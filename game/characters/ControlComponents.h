@@ -2,15 +2,17 @@
 
 namespace Engine {
 class ComponentRegistry;
-}
+class Runtime;
+} // namespace Engine
 
 namespace Development::Characters {
 
 // Registers movement, camera, shooting control, aim indicator and aim source
-// components, and installs their steps of a character's set-up
-// (CharacterSeams): a bot's mock input, the player's controls and camera,
-// the knock-back receiver.
+// components.
 void RegisterControlComponents(Engine::ComponentRegistry& registry);
-void InstallControlSeams();
+// Installs their steps of a character's set-up into the runtime
+// (CharacterSeams): a bot's mock input, the player's controls and camera, the
+// knock-back receiver.
+void InstallControlSeams(Engine::Runtime& runtime);
 
 } // namespace Development::Characters

@@ -193,7 +193,7 @@ bool ShootController::IsEnemy(const Character& other) const
 void ShootController::Enemies(std::vector<Character*>& into) const
 {
     into.clear();
-    for (Character* other : Character::Everyone()) {
+    for (Character* other : Character::Everyone(GetRuntime())) {
         if (IsEnemy(*other)) {
             into.push_back(other);
         }
@@ -204,7 +204,7 @@ template <class Visit>
 void ShootController::ForEachEnemyInRange(float min, float max, Visit&& visit) const
 {
     const Vector3 position = GetTransform().GetPosition();
-    for (Character* other : Character::Everyone()) {
+    for (Character* other : Character::Everyone(GetRuntime())) {
         if (!IsEnemy(*other) || other->IsDead || !IsVisible(*other)) {
             continue;
         }

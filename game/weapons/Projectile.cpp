@@ -108,7 +108,7 @@ void Projectile::UnignoreCombatants() const
         return;
     }
     // Undoes the owner's and the passed-through combatants' exclusions.
-    for (const Characters::Character* character : Characters::Character::Everyone()) {
+    for (const Characters::Character* character : Characters::Character::Everyone(GetRuntime())) {
         if (Engine::Collider* other = character->Collider.Get()) {
             Engine::Physics::IgnoreCollision(*own, *other, false);
         }

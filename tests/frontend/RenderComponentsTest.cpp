@@ -127,6 +127,26 @@ TEST_F(RenderComponentsTest, TheMainCameraIsTaggedOrElseTheDeepestOne)
     EXPECT_EQ(Engine::Camera::Main(), &highCamera);
 }
 
+TEST_F(RenderComponentsTest, EachRuntimeDrawsOnlyItsOwnComponents)
+{
+    AddMesh("Here", {1.0f, 0.0f, 0.0f});
+    Engine::Camera& hereCamera = GetRuntime().CreateObject("Here Camera").AddComponent<Engine::Camera>();
+    {
+        Engine::Runtime other;
+        other.CreateObject("There").AddComponent<Engine::MeshRenderer>();
+        other.CreateObject("There too").AddComponent<Engine::MeshRenderer>();
+        Engine::Camera& thereCamera = other.CreateObject("There Camera").AddComponent<Engine::Camera>();
+        Engine::RenderFrame there;
+        Engine::RenderFrameBuilder::Build(other, there);
+        EXPECT_EQ(there.Meshes.size(), 2u);
+        EXPECT_EQ(Engine::Camera::MainOf(other), &thereCamera);
+        EXPECT_EQ(Walk().Meshes.size(), 1u);
+        EXPECT_EQ(Engine::Camera::MainOf(GetRuntime()), &hereCamera);
+    }
+    EXPECT_EQ(Engine::MeshRenderer::Enabled(GetRuntime()).size(), 1u);
+    EXPECT_EQ(Walk().Meshes.size(), 1u);
+}
+
 TEST_F(RenderComponentsTest, TheCameraPlacesWorldPointsOnTheScreen)
 {
     SceneObject& rig = GetRuntime().CreateObject("Rig");

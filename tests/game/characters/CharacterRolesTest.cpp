@@ -13,6 +13,7 @@
 #include "game/characters/IInvisibility.h"
 #include "game/characters/IOverheadDisplay.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 using Development::BotDifficulty;
@@ -43,9 +44,10 @@ public:
     bool Visible = true;
 };
 
+// Each test sets the runtime's seams it watches; the fixture's runtime goes with them.
 class CharacterRolesTest : public Testing::CombatFixture {
-public:
-    ~CharacterRolesTest() override { CharacterSeams::Installed() = {}; }
+protected:
+    CharacterSeams& Seams() { return CharacterSeams::Of(GetRuntime()); }
 };
 
 } // namespace
@@ -54,8 +56,8 @@ TEST_F(CharacterRolesTest, ABotGetsANavigationAgentAndItsBrainAtItsDifficulty)
 {
     static int inputs = 0;
     static int perkLogics = 0;
-    CharacterSeams::Installed().GiveBotInput = [](Character&) { ++inputs; };
-    CharacterSeams::Installed().AddBotPerkSelection = [](Character&) { ++perkLogics; };
+    Seams().GiveBotInput = [](Character&) { ++inputs; };
+    Seams().AddBotPerkSelection = [](Character&) { ++perkLogics; };
     Character& bot = MakeCharacter("Bot", {0, 0, 0});
     bot.SetBotState(true, &TestBrain::StaticType(), BotDifficulty::Middle2);
     Step();
@@ -65,6 +67,19 @@ TEST_F(CharacterRolesTest, ABotGetsANavigationAgentAndItsBrainAtItsDifficulty)
     EXPECT_EQ(bot.GetComponent<TestBrain>()->Difficulty, BotDifficulty::Middle2);
     EXPECT_EQ(inputs, 1);
     EXPECT_EQ(perkLogics, 1);
+}
+
+TEST_F(CharacterRolesTest, AnotherRuntimesCharactersAndSeamsAreNotThisOnes)
+{
+    Character& here = MakeCharacter("Here", {0, 0, 0});
+    Engine::Runtime other;
+    Character& there = other.CreateObject("There").AddComponent<Character>();
+    const std::vector<Character*>& everyoneHere = Character::Everyone(GetRuntime());
+    EXPECT_NE(std::find(everyoneHere.begin(), everyoneHere.end(), &here), everyoneHere.end());
+    EXPECT_EQ(std::find(everyoneHere.begin(), everyoneHere.end(), &there), everyoneHere.end());
+    EXPECT_EQ(Character::Everyone(other), std::vector<Character*>{&there});
+    EXPECT_NE(Seams().GiveBotInput, nullptr) << "the game's set-up installs them";
+    EXPECT_EQ(CharacterSeams::Of(other).GiveBotInput, nullptr);
 }
 
 TEST_F(CharacterRolesTest, AnythingButABotBrainIsTheWrongBotType)
@@ -86,10 +101,8 @@ TEST_F(CharacterRolesTest, ThePlayerHearsThroughItsOwnListenerAndGetsItsControls
 {
     static Engine::SceneObject* connectedCanvas = nullptr;
     static Engine::SceneObject* followingRig = nullptr;
-    CharacterSeams::Installed().ConnectControls = [](Character&, Engine::SceneObject& canvas) {
-        connectedCanvas = &canvas;
-    };
-    CharacterSeams::Installed().FollowWithCamera = [](Character&, Engine::SceneObject& rig) { followingRig = &rig; };
+    Seams().ConnectControls = [](Character&, Engine::SceneObject& canvas) { connectedCanvas = &canvas; };
+    Seams().FollowWithCamera = [](Character&, Engine::SceneObject& rig) { followingRig = &rig; };
     Engine::SceneObject& scenery = GetRuntime().CreateObject("Scene Camera");
     scenery.AddComponent<Engine::Camera>();
     Engine::SceneObject& rig = GetRuntime().Templates().Create("CameraController");
