@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/data/TextResources.h"
 #include "engine/platform/FileError.h"
 #include "engine/platform/Services.h"
@@ -34,7 +35,7 @@ Engine::DateTime Now()
 
 const Characters::Character* FindPlayer()
 {
-    for (const Characters::Character* character : Characters::Character::Everyone()) {
+    for (const Characters::Character* character : Characters::Character::Everyone(Engine::Runtime::Current())) {
         if (character->IsPlayer && character->GetSceneObject() != nullptr) {
             return character;
         }

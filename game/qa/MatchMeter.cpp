@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/StoredJson.h"
 #include "engine/platform/XmlDateTime.h"
@@ -59,7 +60,7 @@ std::vector<MatchRow> ReadRows(const Json& value)
 
 const Characters::Character* ThePlayer()
 {
-    for (const Characters::Character* character : Characters::Character::Everyone()) {
+    for (const Characters::Character* character : Characters::Character::Everyone(Engine::Runtime::Current())) {
         if (character->IsPlayer) {
             return character;
         }
