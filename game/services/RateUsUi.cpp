@@ -111,7 +111,7 @@ void RateUsUi::FillStars(int index)
             continue;
         }
         if (auto* image = StarsButtons[i]->GetComponent<Engine::Image>()) {
-            image->SetSprite(static_cast<int>(i) <= index ? FilledStarSprite : EmptyStarSprite);
+            image->SetIcon(static_cast<int>(i) <= index ? FilledStarIcon : EmptyStarIcon);
         }
     }
 }

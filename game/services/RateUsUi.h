@@ -22,8 +22,9 @@ public:
     static constexpr const char* ShowReason = "new_player";
     static constexpr float AlphaShift = 0.75f;
 
-    std::string EmptyStarSprite = "Icons/StarEmpty";
-    std::string FilledStarSprite = "Icons/StarFilled";
+    // The stars' pictures (icon names).
+    std::string EmptyStarIcon = "star-o";
+    std::string FilledStarIcon = "star";
     std::vector<Engine::Ref<Engine::Button>> StarsButtons;
     Engine::Ref<Engine::Button> VoteButton;
     Engine::Ref<Engine::Button> CloseButton;
@@ -33,8 +34,8 @@ public:
     template <class F>
     static void Fields(F& f)
     {
-        f("EmptyStarSprite", &RateUsUi::EmptyStarSprite);
-        f("FilledStarSprite", &RateUsUi::FilledStarSprite);
+        f("EmptyStarIcon", &RateUsUi::EmptyStarIcon);
+        f("FilledStarIcon", &RateUsUi::FilledStarIcon);
         f("StarsButtons", &RateUsUi::StarsButtons);
         f("VoteButton", &RateUsUi::VoteButton);
         f("CloseButton", &RateUsUi::CloseButton);

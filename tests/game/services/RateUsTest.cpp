@@ -171,8 +171,7 @@ TEST_F(RateUsTest, StarsFillUpToTheOneChosenAndTheVoteButtonWakesUp)
     stars[2]->Click();
     EXPECT_EQ(ui->SelectedStar(), 2);
     for (size_t i = 0; i < stars.size(); ++i) {
-        EXPECT_EQ(stars[i]->GetComponent<Engine::Image>()->GetSprite(),
-                  i <= 2 ? "Icons/StarFilled" : "Icons/StarEmpty");
+        EXPECT_EQ(stars[i]->GetComponent<Engine::Image>()->GetIcon(), i <= 2 ? "star" : "star-o");
     }
     EXPECT_TRUE(voteButton->Interactable);
     EXPECT_FLOAT_EQ(voteLabel->Color.a, 1.0f);
