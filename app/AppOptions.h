@@ -17,6 +17,10 @@ struct AppOptions {
     bool Headless = false;
     std::optional<int> Frames;
     std::optional<std::string> Mode; // "deathmatch" or "battle-royale"
+    // Leave the match after this many seconds of match time (--leave-after).
+    std::optional<float> LeaveAfter;
+    // Print each match's result line as one JSON object on standard output.
+    bool ResultJson = false;
     std::optional<std::filesystem::path> DataDir;
     std::optional<std::filesystem::path> DataRoot;
     std::optional<std::filesystem::path> RemoteConfig;

@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/FreeCamera.h"
 #include "app/InputScriptFile.h"
+#include "app/MatchSession.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
 #include "frontend/SdlClipboard.h"
@@ -18,6 +19,7 @@
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/daily/MetaRandom.h"
 #include "game/match/DescribeScene.h"
 #include "game/qa/DebugTools.h"
 #include "game/shell/EventManager.h"
@@ -78,20 +80,26 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
     });
 }
 
-void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script)
+// Headless frames are fixed steps of match time. A match asked for with --mode
+// runs as fast as the machine allows and stops once it has been left and the
+// menu is back; otherwise the game keeps real time unless --frames is given.
+void RunFrames(Engine::Runtime& runtime, const AppOptions& options, InputScriptFile* script,
+               const MatchSession* session)
 {
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::duration<float>(HeadlessFrameDelta);
+    const bool paced = !options.Frames && !options.Mode;
     auto next = Clock::now();
-    for (int frame = 0; !interrupted && (!options.Frames || frame < *options.Frames); ++frame) {
+    for (int frame = 0;
+         !interrupted && (!options.Frames || frame < *options.Frames) && (session == nullptr || !session->IsOver());
+         ++frame) {
         if (script != nullptr) {
             script->Feed(frame * static_cast<double>(HeadlessFrameDelta), Engine::Input::ScreenWidth(),
                          Engine::Input::ScreenHeight());
         }
         runtime.Frame(HeadlessFrameDelta);
         Engine::Audio::Update(HeadlessFrameDelta);
-        if (!options.Frames) {
-            // Without a frame count the game keeps real time.
+        if (paced) {
             next += std::chrono::duration_cast<Clock::duration>(frameTime);
             std::this_thread::sleep_until(next);
         }
@@ -142,8 +150,10 @@ int Run(const AppOptions& options)
     if (options.DataRoot) {
         Engine::DataRoot::Set(*options.DataRoot);
     }
-    Engine::Random::Shared().Seed(
-        options.Seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    const uint64_t seed =
+        options.Seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Engine::Random::Shared().Seed(seed);
+    Development::Daily::MetaRandom::Seed(seed);
     // The window comes first, so a missing display is reported before anything loads.
     std::unique_ptr<WindowLoop> window = options.Headless ? nullptr : OpenWindow(options);
     if (!options.Headless && !window) {
@@ -163,6 +173,10 @@ int Run(const AppOptions& options)
     Development::Qa::DebugTools::SetDebugBuild(options.DebugTools);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
+    std::optional<MatchSession> session;
+    if (options.Mode) {
+        session.emplace(runtime, options.LeaveAfter, options.ResultJson);
+    }
     StartScene(runtime, options);
     int code = 0;
     InputScriptFile* scripted = script ? &*script : nullptr;
@@ -170,7 +184,7 @@ int Run(const AppOptions& options)
         window->UseScript(scripted);
         code = window->Run(runtime, interrupted);
     } else {
-        RunFrames(runtime, options, scripted);
+        RunFrames(runtime, options, scripted, session ? &*session : nullptr);
         if (options.Scene) {
             // A user checking an arena's data sees what the scene holds.
             std::fputs(Development::Match::DescribeScene(runtime).c_str(), stdout);

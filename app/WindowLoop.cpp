@@ -142,12 +142,15 @@ void WindowLoop::UseScript(InputScriptFile* script)
 
 void WindowLoop::Draw(Engine::Runtime& runtime)
 {
+    const bool lastFrame = !parts->FrameLimit || parts->FrameIndex == *parts->FrameLimit;
+    if (parts->Screenshot && !lastFrame) {
+        return; // the window is hidden: only the picture to save is drawn
+    }
     const int width = parts->Window->Width();
     const int height = parts->Window->Height();
     Engine::RenderFrameBuilder::Build(runtime, parts->Frame);
     Engine::UiFrameBuilder::Build(runtime, width, height, parts->Frame.Ui);
     parts->Renderer->Render(parts->Frame, width, height);
-    const bool lastFrame = !parts->FrameLimit || parts->FrameIndex == *parts->FrameLimit;
     if (parts->Screenshot && lastFrame && !SaveScreenshot()) {
         parts->ScreenshotFailed = true;
     }

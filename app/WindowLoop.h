@@ -19,7 +19,8 @@ class InputScriptFile;
 // renderers, then the canvases' widgets), the picture is shown, sounds are
 // updated and the frame rate is held (the stored setting, else 60). With
 // --frames the frames are a fixed 1/60 s and nothing waits, so a run is the
-// same every time; --screenshot saves the picture of the last frame.
+// same every time; --screenshot saves the picture of the last frame (the
+// window is hidden then, and only that frame is drawn).
 class WindowLoop {
 public:
     // Null, with the reason in `error`, when no window opens (no display).

@@ -8,7 +8,10 @@ int main(int argc, char** argv)
 {
     App::AppOptions options;
     CLI::App cli{"Thicket: a top-down arena shooter"};
-    CLI::Option* headless = cli.add_flag("--headless", options.Headless, "Run without window or audio");
+    CLI::Option* headless = cli.add_flag(
+        "--headless", options.Headless,
+        "Run without window or audio; with --mode as fast as it can, leaving for the menu and stopping when the "
+        "match is over");
     cli.add_option("--frames", options.Frames,
                    "Stop after this many frames, played without waiting (each 1/" +
                        std::to_string(App::HeadlessFramesPerSecond) + " s headless, 1/" +
@@ -16,6 +19,11 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber);
     CLI::Option* mode = cli.add_option("--mode", options.Mode, "Start a match of this mode from the menu")
                             ->check(CLI::IsMember({"deathmatch", "battle-royale"}));
+    cli.add_option("--leave-after", options.LeaveAfter,
+                   "Leave the match after this many seconds of match time (a Deathmatch lasts until left)")
+        ->check(CLI::Validator(App::OptionChecks::Seconds, "SECONDS"))
+        ->needs(mode);
+    cli.add_flag("--result-json", options.ResultJson, "Print each match's result as one JSON object")->needs(mode);
     CLI::Option* scene =
         cli.add_option("--scene", options.Scene, "Open this scene (an arena: DM_Canyon ...) with a free camera")
             ->excludes(mode);

@@ -5,10 +5,12 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/daily/RewardComponents.h"
 #include "game/leaderboards/LeaderboardComponents.h"
+#include "game/match/MatchComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/qa/QaComponents.h"
 #include "game/services/ServicesComponents.h"
@@ -56,6 +58,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
+    Match::RegisterMatchComponents(registry);
+    Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Tuning::RegisterTuningComponents(registry);
     Daily::RegisterRewardComponents(registry);

@@ -48,7 +48,9 @@ std::string ReasonOf(const nlohmann::json::exception& error)
             message.remove_prefix(colon + 2);
         }
     }
-    return std::string(message);
+    // The library quotes what it read, which may be a whole line of digits.
+    constexpr size_t Longest = 160;
+    return message.size() <= Longest ? std::string(message) : std::string(message.substr(0, Longest)) + "...";
 }
 
 // Offset of the first list or object opened deeper than MaxJsonNesting, or
@@ -103,10 +105,12 @@ public:
     bool end_object() override { return Close(); }
     bool start_array(size_t) override { return Open(false); }
     bool end_array() override { return Close(); }
-    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception& error) override
+    bool parse_error(size_t position, const std::string& token, const nlohmann::json::exception& error) override
     {
         problem = JsonProblem{};
-        problemBytesRead = position;
+        // A number too large is found after it has been read: point at its start.
+        const bool wholeToken = dynamic_cast<const nlohmann::json::out_of_range*>(&error) != nullptr;
+        problemBytesRead = wholeToken && token.size() < position ? position - token.size() + 1 : position;
         problem->Field = Field();
         problem->Reason = ReasonOf(error);
         return false;

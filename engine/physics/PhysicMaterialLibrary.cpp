@@ -2,13 +2,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/data/FileText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -91,14 +90,13 @@ struct EntryReader {
 
 bool PhysicMaterialLibrary::LoadFile(const std::string& path)
 {
-    std::ifstream file(path);
-    if (!file) {
-        Log::Error(Format("Physics: materials file \"{}\" cannot be read", path));
+    const FileText file = FileText::Read(path, FileLimit::DataFile);
+    if (!file.WasRead()) {
+        Log::Error(Format("Physics: materials file \"{}\" cannot be read{}", path,
+                          file.Problem.empty() ? "" : ": it " + file.Problem));
         return false;
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(file.Text, path);
 }
 
 bool PhysicMaterialLibrary::LoadText(std::string_view text, std::string_view sourceName)

@@ -2,12 +2,11 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/data/FileText.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace Engine {
@@ -104,13 +103,11 @@ PhysicsLayers::PhysicsLayers() : names{"Default"}
 
 bool PhysicsLayers::LoadFile(const std::string& path)
 {
-    std::ifstream file(path);
-    if (!file) {
-        return Fail(path, "the file cannot be read");
+    const FileText file = FileText::Read(path, FileLimit::DataFile);
+    if (!file.WasRead()) {
+        return Fail(path, file.Problem.empty() ? "the file cannot be read" : "the file " + file.Problem);
     }
-    std::stringstream text;
-    text << file.rdbuf();
-    return LoadText(text.str(), path);
+    return LoadText(file.Text, path);
 }
 
 bool PhysicsLayers::LoadText(std::string_view text, std::string_view sourceName)

@@ -23,7 +23,7 @@ void FileRemoteConfig::Load()
         }
         Replace(*text, file);
     } catch (const FileError& error) {
-        Log::Warning(Format("Remote config unreadable: {}; keeping the values in force", error.what()));
+        WarnAboutSource(Format("Remote config unreadable: {}; keeping the values in force", error.what()));
     }
 }
 

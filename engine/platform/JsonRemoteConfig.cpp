@@ -137,15 +137,24 @@ bool JsonRemoteConfig::Replace(std::string_view jsonText, const std::filesystem:
     try {
         nlohmann::json parsed = JsonFile::Parse(jsonText, source);
         if (!parsed.is_object()) {
-            Log::Warning(Format("Remote config {} holds {}, not a JSON object; keeping the values in force",
-                                source.string(), parsed.type_name()));
+            WarnAboutSource(Format("Remote config {} holds {}, not a JSON object; keeping the values in force",
+                                   source.string(), parsed.type_name()));
             return false;
         }
         values->Object = std::move(parsed);
+        lastSourceWarning.clear();
         return true;
     } catch (const FileFormatError& error) {
-        Log::Warning(Format("Remote config {}; keeping the values in force", error.what()));
+        WarnAboutSource(Format("Remote config {}; keeping the values in force", error.what()));
         return false;
+    }
+}
+
+void JsonRemoteConfig::WarnAboutSource(const std::string& message)
+{
+    if (message != lastSourceWarning) {
+        Log::Warning(message);
+        lastSourceWarning = message;
     }
 }
 

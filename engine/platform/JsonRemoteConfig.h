@@ -27,10 +27,14 @@ protected:
     bool Replace(std::string_view jsonText, const std::filesystem::path& source);
     // Sets one key to the value of a JSON text; throws FileFormatError if it is not JSON.
     void SetValue(std::string_view key, std::string_view jsonText);
+    // A warning about the source as a whole, left out when it repeats the
+    // last one (the same damaged file read at start-up and fetched again).
+    void WarnAboutSource(const std::string& message);
 
 private:
     struct Values;
     std::unique_ptr<Values> values;
+    std::string lastSourceWarning;
 };
 
 } // namespace Engine

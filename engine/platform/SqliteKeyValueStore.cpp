@@ -200,8 +200,10 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::filesystem::path file) : file(std:
 SqliteKeyValueStore::~SqliteKeyValueStore()
 {
     if (!Save()) {
-        Log::Error(Format("Stored values: {} changes to {} are lost: they could not be saved before closing ({})",
-                          unsaved.Count(), file.string(), connection->failure));
+        const size_t count = unsaved.Count();
+        Log::Error(Format("Stored values: {} unsaved {} to {} could not be saved before closing and {} lost ({})",
+                          count, count == 1 ? "change" : "changes", file.string(), count == 1 ? "is" : "are",
+                          connection->failure));
     }
 }
 

@@ -1,9 +1,10 @@
 #include "game/daily/ChestOpeningUI.h"
 
+#include "game/daily/MetaRandom.h"
+
 #include "game/daily/RewardCoins.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/Services.h"
 #include "game/profile/PlayerProfile.h"
@@ -119,7 +120,7 @@ const LootBoxItem* ChestOpeningUI::NextFlash(int previous, int& shown)
     }
     // Another item than the one before; with a single item it repeats.
     const bool avoid = count > 1 && previous >= 0;
-    int index = Engine::Random::Shared().Range(0, avoid ? count - 1 : count);
+    int index = MetaRandom::Get().Range(0, avoid ? count - 1 : count);
     if (avoid && index >= previous) {
         ++index;
     }

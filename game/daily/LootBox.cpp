@@ -1,5 +1,7 @@
 #include "game/daily/LootBox.h"
 
+#include "game/daily/MetaRandom.h"
+
 #include "game/daily/LootBoxController.h"
 #include "game/daily/OwnedItems.h"
 #include "game/daily/RewardCharacter.h"
@@ -8,7 +10,6 @@
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/StoredJson.h"
 #include "game/shell/EventManager.h"
@@ -124,7 +125,7 @@ void LootBox::KeepDraw(const LootBoxItem& item) const
 std::optional<LootBoxItem> LootBox::GetRandomItem()
 {
     ReplacePlayerProfileItems();
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = MetaRandom::Get();
     const float value = random.Value() * 100.0f;
     const LootBoxItemRarity rarity =
         GetItemRarity(value, GetCommonBorder(), GetRareBorder(), GetEpicBorder(), GetLegendaryBorder());
@@ -145,7 +146,7 @@ std::optional<LootBoxItem> LootBox::PickOfRarity(const std::vector<LootBoxItem>&
     if (candidates.empty()) {
         return std::nullopt;
     }
-    return *candidates[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+    return *candidates[static_cast<size_t>(MetaRandom::Get().Range(0, static_cast<int>(candidates.size())))];
 }
 
 std::optional<LootBoxItem> LootBox::Fallback() const

@@ -1,5 +1,7 @@
 #include "game/daily/RewardStorage.h"
 
+#include "game/daily/MetaRandom.h"
+
 #include "game/daily/DailyRewardRepository.h"
 #include "game/daily/GameCatalogue.h"
 #include "game/daily/OwnedItems.h"
@@ -11,7 +13,6 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/platform/StoredJson.h"
 
 #include <algorithm>
@@ -43,7 +44,7 @@ const T* Pick(const std::vector<T>& candidates)
     if (candidates.empty()) {
         return nullptr;
     }
-    return &candidates[static_cast<size_t>(Engine::Random::Shared().Range(0, static_cast<int>(candidates.size())))];
+    return &candidates[static_cast<size_t>(MetaRandom::Get().Range(0, static_cast<int>(candidates.size())))];
 }
 
 // The stored record, read strictly: days numbered 1, 2, ... in order.

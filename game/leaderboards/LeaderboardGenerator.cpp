@@ -1,8 +1,9 @@
 #include "game/leaderboards/LeaderboardGenerator.h"
 
+#include "game/daily/MetaRandom.h"
+
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -45,7 +46,7 @@ std::vector<std::string> LeaderboardGenerator::Names(int amount, const std::vect
                                             unused.size(), amount));
     }
     std::vector<std::string> chosen;
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Daily::MetaRandom::Get();
     for (int place = 1; place <= amount; ++place) {
         if (unused.empty()) {
             chosen.push_back(NumberedName(place, chosen));
@@ -62,7 +63,7 @@ Leaderboard LeaderboardGenerator::Generate(const FieldShape& field, int amount,
                                            const std::vector<std::string>& nicknames)
 {
     Leaderboard board;
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Daily::MetaRandom::Get();
     std::vector<std::string> names = Names(amount, nicknames);
     int score = random.Range(field.FirstLowest, field.FirstHighest + 1);
     for (int place = 1; place <= amount; ++place) {
@@ -77,7 +78,7 @@ Leaderboard LeaderboardGenerator::Generate(const FieldShape& field, int amount,
 
 void LeaderboardGenerator::Grow(Leaderboard& leaderboard)
 {
-    Engine::Random& random = Engine::Random::Shared();
+    Engine::Random& random = Daily::MetaRandom::Get();
     for (LeaderboardPlace& place : leaderboard.LeaderboardPlaces) {
         const int gain = random.Range(0, GrowthLimit);
         place.Score =

@@ -1,6 +1,7 @@
 #include "game/tuning/RemoteRefresh.h"
 
 #include "engine/platform/Services.h"
+#include "game/tuning/TunedRange.h"
 
 #include <stdexcept>
 
@@ -17,12 +18,12 @@ Engine::IRemoteConfig* InstalledRemoteConfig()
 
 int ReadRemote(const Engine::IRemoteConfig& config, std::string_view key, int defaultValue, int current)
 {
-    return config.HasKey(key) ? config.GetInt(key, current) : defaultValue;
+    return config.HasKey(key) ? WithinRange(key, config.GetInt(key, current), defaultValue) : defaultValue;
 }
 
 float ReadRemote(const Engine::IRemoteConfig& config, std::string_view key, float defaultValue, float current)
 {
-    return config.HasKey(key) ? config.GetFloat(key, current) : defaultValue;
+    return config.HasKey(key) ? WithinRange(key, config.GetFloat(key, current), defaultValue) : defaultValue;
 }
 
 bool ReadRemote(const Engine::IRemoteConfig& config, std::string_view key, bool defaultValue, bool current)

@@ -17,8 +17,9 @@ namespace Development::Tuning {
 Engine::IRemoteConfig* InstalledRemoteConfig();
 
 // The value a refresh gives one tuned value: the remote one when the key is
-// there, the default when it is absent, and the value in force when the key
-// holds something of another type (the service logs that).
+// there, the default when it is absent or its number lies outside the key's
+// TunedRange (with a warning naming the key), and the value in force when the
+// key holds something of another type (the service logs that).
 int ReadRemote(const Engine::IRemoteConfig& config, std::string_view key, int defaultValue, int current);
 float ReadRemote(const Engine::IRemoteConfig& config, std::string_view key, float defaultValue, float current);
 bool ReadRemote(const Engine::IRemoteConfig& config, std::string_view key, bool defaultValue, bool current);

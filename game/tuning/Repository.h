@@ -5,6 +5,7 @@
 #include "game/shell/SingleInstance.h"
 #include "game/tuning/RemoteRefresh.h"
 #include "game/tuning/RepositoryDefaults.h"
+#include "game/tuning/TunedRange.h"
 
 #include <string_view>
 
@@ -103,8 +104,16 @@ protected:
         this->Release(Self());
     }
 
-    // For the constructor of the derived class, once its fields exist.
-    void LoadDefaults() { Tuning::LoadDefaults(&Self(), Derived::StaticFields(), Derived::DefaultsFileName); }
+    // For the constructor of the derived class, once its fields exist. A
+    // default outside its key's TunedRange is refused as a fault of the file.
+    void LoadDefaults()
+    {
+        Derived& self = Self();
+        Tuning::LoadDefaults(&self, Derived::StaticFields(), Derived::DefaultsFileName);
+        Derived::Settings([&self](const char* name, std::string_view key, auto defaultField, auto) {
+            CheckDefault(Derived::DefaultsFileName, name, key, self.*defaultField);
+        });
+    }
 
 private:
     Derived& Self() { return static_cast<Derived&>(*this); }

@@ -84,9 +84,10 @@ GameRun::~GameRun()
 int GameRun::Run(const std::string& arguments)
 {
     const fs::path log = folder / "output.txt";
+    const std::string dataDir =
+        arguments.find("--data-dir") == std::string::npos ? " --data-dir '" + (folder / "save").string() + "'" : "";
     const std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy '" THICKET_EXECUTABLE "' " +
-                                arguments + " --data-dir '" + (folder / "save").string() + "' --offline > '" +
-                                log.string() + "' 2>&1";
+                                arguments + dataDir + " --offline > '" + log.string() + "' 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(log);
     std::stringstream text;

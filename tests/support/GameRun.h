@@ -56,7 +56,8 @@ public:
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    // The exit code; what the game wrote is in Output().
+    // The exit code; what the game wrote is in Output(). The save folder is
+    // Folder()/save unless the arguments name a --data-dir of their own.
     int Run(const std::string& arguments);
     // Runs with --screenshot and loads the picture (a failed run is a test failure).
     Picture Shoot(const std::string& arguments, const std::string& name);

@@ -75,9 +75,11 @@ TEST_F(SceneDataTest, ASceneFileBuildsObjectsFromTemplatesAndResolvesReferences)
 TEST_F(SceneDataTest, BadDataNamesTheFileTheObjectAndTheField)
 {
     struct Case {
-        const char* Scene;
+        std::string Scene;
         const char* Expected;
     };
+    // Far deeper than any scene, once crashed the reader by recursion.
+    const std::string deep = R"({"objects": [)" + std::string(20000, '[') + std::string(20000, ']') + "]}";
     const Case cases[] = {
         {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})",
          "Bad.json: object \"A\": component \"Nope\": unknown component type"},
@@ -94,6 +96,10 @@ TEST_F(SceneDataTest, BadDataNamesTheFileTheObjectAndTheField)
         {R"({"objects": [{"name": "A", "colour": 1}]})", "unknown key \"colour\""},
         {R"({"objects": [{"name": "A",}]})", "Bad.json: parse error at line 1"},
         {R"({"weather": {}})", "unknown section \"weather\""},
+        {R"({"objects": [{"name": "A", "position": [0, 1e309, 0]}]})",
+         "Bad.json: parse error at line 1, column 44: field \"objects[0].position[1]\": number overflow parsing "
+         "'1e309'"},
+        {deep, "Bad.json: parse error at line 1, column 112: lists and objects nested deeper than 100 levels"},
     };
     for (const Case& c : cases) {
         const std::string error = LoadError(c.Scene);

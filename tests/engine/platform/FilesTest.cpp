@@ -241,3 +241,51 @@ TEST_F(FilesTest, XmlWithAByteOrderMarkReads)
     XmlFile::Parse("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"utf-8\"?><Leaderboard/>", "bom.xml", document);
     EXPECT_TRUE(document.child("Leaderboard"));
 }
+
+TEST_F(FilesTest, HostileStoredFilesAreFormatErrorsNamingTheFile)
+{
+    std::string deepXml = "<?xml version=\"1.0\"?>\n";
+    for (int i = 0; i < 20000; ++i) {
+        deepXml += "<a>";
+    }
+    for (int i = 0; i < 20000; ++i) {
+        deepXml += "</a>";
+    }
+    struct Case {
+        std::string Text;
+        bool Xml;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {deepXml, true, "Board.xml, line 2, column 302: elements nested deeper than 100 levels"},
+        {"{\"CRI\": " + std::string(30000, '[') + std::string(30000, ']') + "}", false,
+         "Board.xml, line 1, column 108: lists and objects nested deeper than 100 levels"},
+        {R"({"Amount": 1e999})", false, "Board.xml, line 1, column 12: field \"Amount\": number overflow"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        AtomicFile::Write(Path("Board.xml"), c.Text);
+        pugi::xml_document document;
+        const FileFormatError error = Failure([&] {
+            if (c.Xml) {
+                XmlFile::Read(Path("Board.xml"), document);
+            } else {
+                JsonFile::Read(Path("Board.xml"));
+            }
+        });
+        EXPECT_NE(std::string(error.what()).find(c.Expected), std::string::npos) << error.what();
+    }
+}
+
+TEST_F(FilesTest, SpecialFilesAreRefusedByName)
+{
+    try {
+        AtomicFile::Read("/dev/zero");
+        FAIL() << "a device was read as a file";
+    } catch (const FileError& error) {
+        EXPECT_STREQ(error.what(), "/dev/zero: is a device, not a file");
+    }
+    AtomicFile::Write(Path("big.json"), std::string(2048, ' '));
+    EXPECT_THROW(AtomicFile::Read(Path("big.json"), 1024), FileError);
+    EXPECT_TRUE(AtomicFile::Read(Path("big.json"), 2048));
+}

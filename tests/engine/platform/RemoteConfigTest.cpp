@@ -169,3 +169,74 @@ TEST(TestRemoteConfigTest, FetchOnlyRaisesCompletion)
     EXPECT_FALSE(config.SetAll("[]"));
     EXPECT_EQ(config.GetInt("a", 0), 2);
 }
+
+TEST_F(FileRemoteConfigTest, HostileFilesKeepTheValuesInForceWithOneWarningNamingTheFileAndField)
+{
+    WriteConfig(R"({"Gun_WeaponDamage_05": 7})");
+    Engine::FileRemoteConfig config(file);
+    const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+    struct Case {
+        std::string Text;
+        const char* Expected;
+    };
+    const Case cases[] = {
+        {R"({"Gun_WeaponDamage_05": 1e309})", "line 1, column 25: field \"Gun_WeaponDamage_05\": number overflow"},
+        {R"({"Gun_WeaponFireRate_05": -1e309, "a": 1})", "field \"Gun_WeaponFireRate_05\": number overflow"},
+        {R"({"Gun_WeaponDamage_05": )" + deep + "}", "line 1, column 124: lists and objects nested deeper than 100"},
+        {deep, "lists and objects nested deeper than 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text.substr(0, 50));
+        log.Clear();
+        WriteConfig(c.Text);
+        EXPECT_NO_THROW(config.Fetch());
+        EXPECT_EQ(config.GetInt("Gun_WeaponDamage_05", 0), 7);
+        ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+        const std::string& warning = log.Records().back().Message;
+        EXPECT_NE(warning.find(file.string() + ", "), std::string::npos) << warning;
+        EXPECT_NE(warning.find(c.Expected), std::string::npos) << warning;
+    }
+}
+
+TEST_F(FileRemoteConfigTest, SpecialFilesAreRefusedByNameWithoutReadingThem)
+{
+    for (const char* path : {"/dev/zero", "/dev/urandom", "/tmp"}) {
+        SCOPED_TRACE(path);
+        log.Clear();
+        const Engine::FileRemoteConfig config(path);
+        EXPECT_FALSE(config.HasKey("a"));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string(path) + ": is a")) << log.Records().back().Message;
+    }
+    log.Clear();
+    WriteConfig("{\"a\": \"" + std::string(Engine::FileLimit::RemoteConfig, 'x') + "\"}");
+    const Engine::FileRemoteConfig large(file);
+    EXPECT_FALSE(large.HasKey("a"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "is larger than 4 MiB"));
+}
+
+TEST_F(FileRemoteConfigTest, AWrongKindOfValueIsQuotedShortly)
+{
+    std::string list = "[1";
+    for (int i = 0; i < 5000; ++i) {
+        list += ", 1";
+    }
+    WriteConfig(R"({"Gun_WeaponDamage_05": )" + list + "], \"Long\": 1" + std::string(5000, '1') + "}");
+    Engine::FileRemoteConfig config(file);
+    EXPECT_LT(log.Records().back().Message.size(), 300u);
+    WriteConfig(R"({"Gun_WeaponDamage_05": )" + list + "]}");
+    log.Clear();
+    config.Fetch();
+    EXPECT_EQ(config.GetInt("Gun_WeaponDamage_05", 7), 7);
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_LT(log.Records().back().Message.size(), 200u);
+    EXPECT_EQ(config.GetFloat("Gun_WeaponDamage_05", 1.5f), 1.5f);
+}
+
+TEST(RemoteConfigValuesTest, ANumberBeyondAFloatIsNoFloat)
+{
+    Engine::LogCapture log;
+    Engine::TestRemoteConfig config;
+    config.Set("Huge", 1e300);
+    EXPECT_EQ(config.GetFloat("Huge", 2.0f), 2.0f);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "\"Huge\""));
+}

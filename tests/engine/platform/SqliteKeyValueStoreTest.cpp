@@ -1,6 +1,7 @@
 #include "engine/platform/SqliteKeyValueStore.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/TemporaryFolder.h"
+#include "tests/engine/platform/QuotaVfs.h"
 
 #include "engine/core/Log.h"
 
@@ -8,6 +9,7 @@
 #include <sqlite3.h>
 
 #include <fstream>
+#include <map>
 
 using Engine::LogLevel;
 using Engine::SqliteKeyValueStore;
@@ -226,4 +228,115 @@ TEST_F(SqliteKeyValueStoreTest, AValueOfAnUnknownKindReadsAsAbsent)
     EXPECT_EQ(store.GetInt("big", -1), -1);
     EXPECT_EQ(store.GetInt("Exp", -1), -1);
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ASaveRefusedByAnotherWriterIsKeptAndTriedAgain)
+{
+    SqliteKeyValueStore store(File());
+    store.SetBusyTimeout(std::chrono::milliseconds(0));
+    store.SetInt("SoftCoins", 1);
+    ASSERT_TRUE(store.Save());
+    // Another copy of the game holds the file for a write of its own.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO entries VALUES ('Other', 0, 7)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+
+    store.SetInt("SoftCoins", 2);
+    EXPECT_FALSE(store.Save());
+    store.SetInt("HardCoins", 3);
+    store.DeleteKey("Missing");
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(store.GetInt("SoftCoins"), 2);
+    EXPECT_EQ(store.GetInt("HardCoins"), 3);
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Progress cannot be saved"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "database is locked"));
+
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Info, "again"));
+    SqliteKeyValueStore reopened(File());
+    EXPECT_EQ(reopened.GetInt("SoftCoins"), 2);
+    EXPECT_EQ(reopened.GetInt("HardCoins"), 3);
+    EXPECT_EQ(reopened.GetInt("Other"), 7);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ChangesThatCannotBeSavedBeforeClosingAreReported)
+{
+    sqlite3* other = nullptr;
+    {
+        SqliteKeyValueStore store(File());
+        store.SetBusyTimeout(std::chrono::milliseconds(0));
+        ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        store.SetInt("Exp", 40);
+    }
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "1 unsaved change to"));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+}
+
+TEST_F(SqliteKeyValueStoreTest, ANearlyFullDeviceKeepsEveryValueReportedSaved)
+{
+    // A game rewrites the same few keys: the write-ahead log grows by pages
+    // that the database already has room for.
+    const auto slot = [](int step) { return "slot" + std::to_string(step % 10); };
+    const auto text = [](int step) { return std::string(1000, 'x') + std::to_string(step); };
+    {
+        SqliteKeyValueStore store(File());
+        for (int step = 0; step < 10; ++step) {
+            store.SetString(slot(step), text(step));
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    std::map<std::string, int> lastReported;
+    int step = 10;
+    {
+        Testing::QuotaVfs device(folder.Path(), 1 << 30);
+        device.SetQuota(device.Used() + 128 * 1024);
+        SqliteKeyValueStore store(File());
+        int saved = 0;
+        for (; step < 200; ++step) {
+            store.SetString(slot(step), text(step));
+            if (store.Save()) {
+                lastReported[slot(step)] = step;
+                ++saved;
+            }
+        }
+        // The log filled the device every few saves and was cut back to
+        // nothing each time, so every save went through.
+        EXPECT_GT(device.Refusals(), 0);
+        EXPECT_EQ(saved, 190);
+        EXPECT_EQ(log.Count(LogLevel::Error), 0);
+
+        // Now the device is full to the last byte: once the log has used the
+        // room its file already had, saves fail, and the player is told once.
+        device.SetQuota(0);
+        int failed = 0;
+        for (; step < 240; ++step) {
+            store.SetString(slot(step), text(step));
+            failed += store.Save() ? 0 : 1;
+        }
+        EXPECT_GE(failed, 20);
+        EXPECT_FALSE(store.Save());
+        EXPECT_EQ(log.Count(LogLevel::Error), 1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "database or disk is full"));
+        for (int last = step - 10; last < step; ++last) {
+            EXPECT_EQ(store.GetString(slot(last)), text(last));
+        }
+        // Room again: the next save writes everything kept since.
+        device.SetQuota(1 << 30);
+        EXPECT_TRUE(store.Save());
+    }
+    SqliteKeyValueStore reopened(File());
+    for (const auto& [key, last] : lastReported) {
+        EXPECT_GE(reopened.GetString(key), text(last)) << key;
+    }
+    for (int last = step - 10; last < step; ++last) {
+        EXPECT_EQ(reopened.GetString(slot(last)), text(last));
+    }
 }

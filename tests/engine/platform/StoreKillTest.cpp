@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <map>
 #include <random>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char** environ;
 
@@ -19,7 +21,7 @@ namespace {
 // A store-writer child whose standard output is read line by line.
 class Writer {
 public:
-    explicit Writer(const std::filesystem::path& store)
+    explicit Writer(const std::filesystem::path& store, std::vector<std::string> more = {})
     {
         int fds[2];
         if (::pipe(fds) != 0) {
@@ -29,10 +31,14 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, fds[0]);
-        std::string program = STORE_WRITER_PATH;
-        std::string argument = store.string();
-        char* argv[] = {program.data(), argument.data(), nullptr};
-        const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+        std::vector<std::string> arguments{STORE_WRITER_PATH, store.string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
+        const int spawned = posix_spawn(&pid, arguments[0].c_str(), &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(fds[1]);
         output = fds[0];
@@ -60,6 +66,15 @@ public:
             line += c;
         }
         return -1;
+    }
+
+    // The child's exit code once it has ended by itself.
+    int Wait()
+    {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
     void Kill()
@@ -117,4 +132,35 @@ TEST(StoreKillTest, KilledWriterLosesNothingItSaved)
     }
     EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0);
+}
+
+TEST(StoreKillTest, TwoWritersOnOneFileLoseNothingTheyReportedSaved)
+{
+    // Two copies of the game on one data folder, each saving as fast as it can
+    // and leaving a write for its next save in between.
+    Engine::TemporaryFolder folder;
+    const auto file = folder.Path() / "prefs.sqlite";
+    Engine::SqliteKeyValueStore(file).Save();
+    constexpr int Count = 150;
+    Writer first(file, {"first", std::to_string(Count)});
+    Writer second(file, {"second", std::to_string(Count)});
+    std::map<std::string, std::vector<int>> reported;
+    for (auto [writer, name] : {std::pair{&first, "first"}, std::pair{&second, "second"}}) {
+        for (int report = writer->NextReport(); report != -1; report = writer->NextReport()) {
+            reported[name].push_back(report);
+        }
+        EXPECT_EQ(writer->Wait(), 0);
+    }
+    Engine::SqliteKeyValueStore store(file);
+    for (const auto& [name, numbers] : reported) {
+        SCOPED_TRACE(name);
+        for (const int number : numbers) {
+            ASSERT_EQ(store.GetInt(name + std::to_string(number)), number);
+        }
+        // What a failed save kept, the next one (or the closing one) wrote.
+        for (int number = 1; number <= Count; ++number) {
+            ASSERT_EQ(store.GetInt(name + std::to_string(number)), number);
+        }
+        EXPECT_EQ(store.GetInt(name + "-last"), Count);
+    }
 }

@@ -1,8 +1,8 @@
 #include "tests/game/daily/DailyFixture.h"
 
 #include "engine/core/EnumNames.h"
-#include "engine/core/Random.h"
 #include "game/daily/DailyRewardUi.h"
+#include "game/daily/MetaRandom.h"
 #include "game/daily/RewardCharacter.h"
 #include "game/daily/RewardCoins.h"
 #include "game/daily/RewardKey.h"
@@ -14,7 +14,7 @@ using namespace Development::Daily;
 
 DailyFixture::DailyFixture()
 {
-    Engine::Random::Shared().Seed(20260105);
+    Development::Daily::MetaRandom::Seed(20260105);
     Development::Profile::PlayerProfile::SetRewardStorageMaker([] { return std::make_shared<RewardStorage>(); });
 }
 

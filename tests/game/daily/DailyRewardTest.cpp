@@ -2,6 +2,7 @@
 
 #include "engine/platform/Services.h"
 #include "game/daily/DailyRewardUi.h"
+#include "game/daily/OwnedItems.h"
 #include "game/profile/KeyRepository.h"
 
 #include <gmock/gmock.h>
@@ -105,7 +106,10 @@ TEST_F(DailyRewardTest, CollectingTheLastDayStartsAFreshLadderAtDayOne)
     EXPECT_EQ(panel.GetCurrDay(), 1);
     EXPECT_TRUE(panel.Cards()[0]->IsOutlined());
     EXPECT_FALSE(panel.Cards()[1]->IsOutlined());
-    EXPECT_THAT(Ladder(), ElementsAre("Coins Soft 100", "Weapon Wesson", "Coins Hard 5"));
+    // The weapon day drawn again, among the weapons still not owned.
+    EXPECT_THAT(Ladder(), ElementsAre("Coins Soft 100", ::testing::StartsWith("Weapon "), "Coins Hard 5"));
+    const std::string weapon = Ladder()[1].substr(std::string("Weapon ").size());
+    EXPECT_FALSE(Development::Daily::OwnedItems::Get().IsWeaponInProfile(weapon)) << weapon;
     EXPECT_EQ(Profile().SoftCoins(), 600);
     EXPECT_EQ(Profile().HardCoins(), 15);
 }
@@ -168,7 +172,7 @@ TEST_F(DailyRewardTest, ANewRemoteLadderTakesEffectWithTheNextFreshLadder)
     Platform().RemoteConfig().Set(DailyRewardRepository::DailyRewardsKey,
                                   R"([{"Reward":"Coins","RewardType":3,"CoinType":0,"Amount":7}])");
     Repository().RemoteSettingsOnCompleted(true, true, 0);
-    EXPECT_THAT(Ladder(), ElementsAre("Coins Soft 100 (collected)", "Weapon Quadzooka", "Coins Hard 5"));
+    EXPECT_THAT(Ladder(), ElementsAre("Coins Soft 100 (collected)", ::testing::StartsWith("Weapon "), "Coins Hard 5"));
     for (int i = 0; i < 2; ++i) {
         NextDay();
         Collect();

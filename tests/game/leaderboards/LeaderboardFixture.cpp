@@ -1,6 +1,6 @@
 #include "tests/game/leaderboards/LeaderboardFixture.h"
 
-#include "engine/core/Random.h"
+#include "game/daily/MetaRandom.h"
 
 #include <fstream>
 #include <sstream>
@@ -11,7 +11,7 @@ using namespace Development::Leaderboards;
 
 LeaderboardFixture::LeaderboardFixture()
 {
-    Engine::Random::Shared().Seed(1105);
+    Development::Daily::MetaRandom::Seed(1105);
     profileHolder = &GetRuntime().CreateObject("PlayerProfile");
     profile = &profileHolder->AddComponent<Development::Profile::PlayerProfile>();
     Step();

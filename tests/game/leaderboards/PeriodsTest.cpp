@@ -4,6 +4,7 @@
 #include "engine/platform/Services.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerInfo.h"
+#include "game/daily/MetaRandom.h"
 #include "game/leaderboards/LeaderboardGenerator.h"
 #include "game/leaderboards/LeaderboardKind.h"
 #include "game/leaderboards/LeaderboardStatistics.h"
@@ -44,7 +45,9 @@ std::vector<int> Scores(const Leaderboard& board)
 
 TEST_F(PeriodsTest, AFirstLaunchMakesTwelveBoardsAndTheWeekStartsAsACopyOfTheDay)
 {
+    const uint64_t matchDraws = Engine::Random::Shared().DrawCount();
     Launch();
+    EXPECT_EQ(Engine::Random::Shared().DrawCount(), matchDraws) << "the match's generator is left alone";
     for (const LeaderboardKind& kind : LeaderboardKinds) {
         EXPECT_TRUE(std::filesystem::exists(Platform().DataPath() / (std::string(kind.FileName) + ".xml")))
             << kind.FileName;
@@ -256,7 +259,7 @@ TEST_P(FieldTest, AFieldStartsInItsRangeFallsDownTheBoardAndHoldsItsFloor)
         names.push_back("N" + std::to_string(i));
     }
     std::set<int> firsts;
-    Engine::Random::Shared().Seed(3);
+    Development::Daily::MetaRandom::Seed(3);
     for (int draw = 0; draw < 300; ++draw) {
         const Leaderboard board = LeaderboardGenerator::Generate(shape, 50, names);
         const std::vector<int> scores = Scores(board);

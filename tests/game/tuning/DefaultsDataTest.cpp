@@ -103,6 +103,11 @@ TEST_F(TuningFileTest, ABadTuningFileNamesTheFileAndTheField)
         {"{" + complete + R"(, "zoneDefaultDamage": "five"})", "\"zoneDefaultDamage\""},
         {"{" + complete + ", ", "parse error"},
         {"[]", "expected an object"},
+        {"{" + complete + R"(, "zoneDefaultDamage": 1e309})", "field \"zoneDefaultDamage\": number overflow"},
+        {"{" + complete + R"(, "zoneDefaultDamage": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+         "nested deeper than 100 levels"},
+        {"{" + complete + R"(, "zoneDefaultDamage": -5})",
+         "field \"zoneDefaultDamage\": -5 is outside 0 to 100000 (the range of \"Config_Zone_zoneDamage\")"},
     };
     for (const Case& c : cases) {
         WriteZoneDefaults(c.Text);

@@ -40,11 +40,12 @@ TEST_F(TuningFixture, DynamiteDamageIsTheAbilityValueRoundedHalvesToEven)
                           {40.0, 40},
                           {40.4, 40},
                           {40.6, 41},
-                          {-2.5, -2},
                           {0.5, 0},
                           {1.5, 2},
-                          {1e20, std::numeric_limits<int>::max()},
-                          {-1e20, std::numeric_limits<int>::min()}};
+                          // Outside the range of a damage: the default value stays.
+                          {-2.5, 40},
+                          {1e20, 40},
+                          {-1e20, 40}};
     auto& damage = Make<WeaponDamageRepository>();
     Make<AbilityValueRepository>();
     for (const Case& c : cases) {

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/match/Pickup.h"
+
+namespace Development::Match {
+
+// Dropped where a character died: heals whoever walks over it, and goes away
+// on its own after a while.
+class AidKit : public Engine::ComponentOf<AidKit, Pickup> {
+public:
+    static constexpr float GoneAfterPickUp = 2.0f;
+
+    int HealthAmount = 30;
+    float DestroyTimeFrom = 12.0f;
+    float DestroyTimeTo = 18.0f;
+
+    template <class F>
+    static void Fields(F& f)
+    {
+        Pickup::Fields(f);
+        f("HealthAmount", &AidKit::HealthAmount);
+        f("DestroyTimeFrom", &AidKit::DestroyTimeFrom);
+        f("DestroyTimeTo", &AidKit::DestroyTimeTo);
+    }
+
+    // Health + HealthAmount, held at the character's maximum.
+    void Heal(Characters::Character& character) const;
+
+protected:
+    void OnEnabled() override;
+    void OnCollected(Engine::SceneObject& body) override;
+};
+
+} // namespace Development::Match

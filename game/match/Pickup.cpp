@@ -1,0 +1,100 @@
+#include "game/match/Pickup.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Decal.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/characters/Character.h"
+#include "game/profile/Settings.h"
+#include "game/shell/WeaponNames.h"
+
+namespace Development::Match {
+
+void Pickup::OnCreated()
+{
+    settings = Engine::FindObjectOfType<Profile::Settings>();
+    audioSource = GetComponent<Engine::AudioSource>();
+    collider = GetComponent<Engine::Collider>();
+    for (Engine::MeshRenderer* mesh : GetSceneObject()->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        renderers.emplace_back(mesh);
+    }
+    for (Engine::Decal* decal : GetSceneObject()->GetComponentsInChildren<Engine::Decal>(true)) {
+        renderers.emplace_back(decal);
+    }
+    SetActive(true);
+}
+
+void Pickup::OnFirstFrame()
+{
+    if (Profile::Settings* sound = settings.Get(); sound != nullptr) {
+        if (Engine::AudioSource* source = audioSource.Get()) {
+            source->SetEnabled(sound->GetSoundSetting());
+        }
+    }
+    if (Engine::Collider* trigger = collider.Get()) {
+        trigger->SetIsTrigger(true);
+    }
+}
+
+void Pickup::SetActive(bool state)
+{
+    isActive = state;
+    SetRendererState(state);
+    if (Engine::Collider* trigger = collider.Get()) {
+        trigger->SetEnabled(state);
+    }
+}
+
+void Pickup::SetRendererState(bool state) const
+{
+    for (const auto& renderer : renderers) {
+        if (Engine::Component* component = renderer.Get()) {
+            component->SetEnabled(state);
+        }
+    }
+}
+
+void Pickup::OnTriggerEnter(Engine::Collider& other)
+{
+    Engine::SceneObject& body = *other.GetSceneObject();
+    // Two bodies may enter in one physics step: only the first collects it.
+    if (!isActive || !body.CompareTag(Tags::Player)) {
+        return;
+    }
+    Characters::Character* character = body.GetComponent<Characters::Character>();
+    PlayEffect(character);
+    if (character != nullptr && character->IsPlayer) {
+        PlayPickupSound();
+    }
+    OnCollected(body);
+}
+
+void Pickup::PlayEffect(Characters::Character* /*character*/)
+{
+    const Engine::SceneObject* original = EffectTemplate.Get();
+    if (original == nullptr) {
+        return;
+    }
+    Engine::SceneObject& effect = Engine::Instantiate(*original, GetTransform().GetPosition() + EffectOffset,
+                                                      original->GetTransform().GetRotation());
+    effect.GetTransform().SetLocalScale(EffectScale);
+    Engine::Destroy(effect, EffectLifetime);
+}
+
+void Pickup::PlayPickupSound()
+{
+    Engine::AudioSource* source = audioSource.Get();
+    if (source != nullptr && source->IsActiveAndEnabled() && PickupSound.IsSet()) {
+        source->PlayOneShot(PickupSound);
+    }
+}
+
+Engine::Routine Pickup::HideAndDestroyWithDelay(float delay)
+{
+    SetActive(false);
+    co_await Engine::WaitSeconds{delay};
+    Engine::Destroy(*GetSceneObject());
+}
+
+} // namespace Development::Match
