@@ -13,6 +13,7 @@
 #include "engine/platform/Services.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerInfo.h"
+#include "game/match/Score.h"
 #include "game/profile/PlayerProfile.h"
 #include "game/shell/EventManager.h"
 
@@ -45,9 +46,15 @@ const Characters::Character* FindPlayer()
 
 } // namespace
 
-void LeaderboardRepository::SetScoreReader(ScoreReader reader)
+LeaderboardRepository::MatchStatistics LeaderboardRepository::StatisticsOf(const Characters::Character& player)
 {
-    scoreReader = std::move(reader);
+    MatchStatistics match;
+    match.Kills = player.PlayerInfo ? player.PlayerInfo->Kills : 0;
+    if (const auto* score = player.GetComponent<Match::Score>()) {
+        match.Score = score->GetScore();
+        match.Level = score->CurrentLvl();
+    }
+    return match;
 }
 
 void LeaderboardRepository::OnCreated()
@@ -387,9 +394,7 @@ void LeaderboardRepository::OnMatchLeft(Match::Room* /*room*/, const std::string
         Engine::Log::Warning("The match was left without the player's character; nothing recorded for the boards");
         return;
     }
-    MatchStatistics match = scoreReader ? scoreReader(*player) : MatchStatistics{};
-    match.Kills = player->PlayerInfo ? player->PlayerInfo->Kills : match.Kills;
-    SavePlayerStats(match);
+    SavePlayerStats(StatisticsOf(*player));
 }
 
 void LeaderboardRepository::ChangeNickname(std::string_view newNickname, std::string_view oldNickname,

@@ -6,7 +6,6 @@
 #include "game/shell/Vocabulary.h"
 
 #include <array>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,15 +40,13 @@ public:
         f("PlacesAmount", &LeaderboardRepository::PlacesAmount);
     }
 
-    // A match's kills, score and level for the player's character; the match
-    // code tells how its score is read.
+    // A match's kills, score and in-match level for the player's character.
     struct MatchStatistics {
         int Kills = 0;
         int Score = 0;
         int Level = 1;
     };
-    using ScoreReader = std::function<MatchStatistics(const Characters::Character& player)>;
-    static void SetScoreReader(ScoreReader reader);
+    static MatchStatistics StatisticsOf(const Characters::Character& player);
 
     // The board in memory, or null.
     const Leaderboard* GetLeaderboard(LeaderboardType type, LeaderboardTime time) const;
@@ -105,8 +102,6 @@ private:
     void Subscribe(bool subscribe);
     std::string PlayerNickname() const;
     void LogStanding() const;
-
-    static inline ScoreReader scoreReader;
 
     std::array<std::optional<Leaderboard>, 12> boards;
     std::array<bool, 12> unsaved{};

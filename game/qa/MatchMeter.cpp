@@ -12,7 +12,10 @@
 #include "game/shell/EventManager.h"
 #include "game/weapons/Weapon.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
@@ -132,13 +135,25 @@ void MatchMeter::Reset()
     Store();
 }
 
+namespace {
+
+// The float as its shortest text reads back, so the list says 95.5, not 95.5000000001.
+double Shortest(float value)
+{
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::strtod(std::string(text.data(), written.ptr).c_str(), nullptr);
+}
+
+} // namespace
+
 void MatchMeter::Store() const
 {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     for (const MatchRow& row : matchRows) {
         rows.push_back({{"MatchTime", Engine::XmlDateTime::Format(row.MatchTime)},
                         {"Kills", row.Kills},
-                        {"Time", row.Time},
+                        {"Time", Shortest(row.Time)},
                         {"Weapon", row.Weapon},
                         {"ActivePerk", row.ActivePerk}});
     }

@@ -62,6 +62,7 @@ void QaTimer::MoveBy(float x)
 
 void QaTimer::CloseOpenLabel()
 {
+    // Open it slides back left to its tab; closed it slides right into view.
     MoveBy(isOpen ? -Slide : Slide);
     if (closeOpenText) {
         closeOpenText->Value = isOpen ? "OPEN" : "CLOSE";

@@ -14,7 +14,9 @@ namespace Development::Qa {
 // enableTimer is set.
 class QaTimer : public Engine::ComponentOf<QaTimer> {
 public:
-    static constexpr float ParkedX = -80.0f;
+    // Parked at the screen's left edge with only its tab showing (the element
+    // hangs left of its right-hand pivot), and 240 units further right open.
+    static constexpr float ParkedX = 80.0f;
     static constexpr float Slide = 240.0f;
 
     Engine::Ref<Engine::Text> timer;

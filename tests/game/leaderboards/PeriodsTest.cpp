@@ -8,6 +8,7 @@
 #include "game/leaderboards/LeaderboardGenerator.h"
 #include "game/leaderboards/LeaderboardKind.h"
 #include "game/leaderboards/LeaderboardStatistics.h"
+#include "game/match/Score.h"
 #include "game/shell/EventManager.h"
 
 #include <gmock/gmock.h>
@@ -173,12 +174,11 @@ TEST_F(PeriodsTest, ADayThatPassesInAMatchWaitsForTheMatchToBeLeftAndTheMatchCou
 
     Engine::SceneObject& body = GetRuntime().CreateObject("Character Bob");
     body.AddComponent<Development::Characters::PlayerInfo>().Kills = 3;
+    auto& score = body.AddComponent<Development::Match::Score>();
     body.AddComponent<Development::Characters::Character>().IsPlayer = true;
-    LeaderboardRepository::SetScoreReader([](const Development::Characters::Character&) {
-        return LeaderboardRepository::MatchStatistics{0, 640, 5};
-    });
+    score.SetCurrentScore(640);
+    score.SetCurrentLvl(5);
     EventManager::OnMatchLeft.Raise(nullptr, "normal");
-    LeaderboardRepository::SetScoreReader(nullptr);
     EXPECT_NE(Names(DailyKills()), monday);
     EXPECT_EQ(Stat(LeaderboardType::Kills, LeaderboardTime::Daily), 3);
     EXPECT_EQ(Stat(LeaderboardType::Kills, LeaderboardTime::Weekly), 10);

@@ -153,16 +153,16 @@ TEST_F(QaTimerTest, TheTimerSlidesOutAndCountsTheSecondsSinceTheScreenAppeared)
     QaTimer* timer = MakeTimer();
     ASSERT_NE(timer, nullptr);
     auto* rect = timer->GetComponent<Engine::RectTransform>();
-    EXPECT_EQ(rect->AnchoredPosition.x, -80.0f);
+    EXPECT_EQ(rect->AnchoredPosition.x, 80.0f);
     timer->label->Click();
     EXPECT_TRUE(timer->IsOpen());
-    EXPECT_EQ(rect->AnchoredPosition.x, 160.0f);
+    EXPECT_EQ(rect->AnchoredPosition.x, 320.0f);
     EXPECT_EQ(timer->closeOpenText->Value, "CLOSE");
     services.Clock().AdvanceSeconds(12.345);
     Step();
     EXPECT_EQ(timer->timer->Value, "12.35");
     timer->label->Click();
     EXPECT_FALSE(timer->IsOpen());
-    EXPECT_EQ(rect->AnchoredPosition.x, -80.0f);
+    EXPECT_EQ(rect->AnchoredPosition.x, 80.0f);
     EXPECT_EQ(timer->closeOpenText->Value, "OPEN");
 }
