@@ -1,12 +1,12 @@
 #include "game/daily/DailyRewardRepository.h"
 
 #include "game/daily/RewardConverter.h"
+#include "game/daily/StoredStamp.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataValue.h"
 #include "engine/platform/JsonFile.h"
-#include "engine/platform/StoredDate.h"
 #include "game/tuning/RemoteRefresh.h"
 
 namespace Development::Daily {
@@ -64,12 +64,13 @@ void DailyRewardRepository::RemoteSettingsOnCompleted(bool, bool, int)
 
 Engine::DateTime DailyRewardRepository::DailyRewardDisplayedTime()
 {
-    return Engine::StoredDate::ReadDateTime(DailyRewardDisplayedTimeKey).value_or(Engine::DateTime::MinValue());
+    const StoredStamp::Reading shown = StoredStamp::Read(DailyRewardDisplayedTimeKey);
+    return shown.Status == StoredStamp::Found::Read ? shown.Value : Engine::DateTime::MinValue();
 }
 
 void DailyRewardRepository::SetDailyRewardDisplayedTime(const Engine::DateTime& value)
 {
-    Engine::StoredDate::WriteDateTime(DailyRewardDisplayedTimeKey, value);
+    StoredStamp::Write(DailyRewardDisplayedTimeKey, value);
 }
 
 } // namespace Development::Daily

@@ -3,7 +3,7 @@
 #include "game/leaderboards/LeaderboardKind.h"
 
 #include "engine/platform/Services.h"
-#include "engine/platform/StoredDate.h"
+#include "game/daily/StoredStamp.h"
 
 #include <algorithm>
 #include <limits>
@@ -69,15 +69,21 @@ void LeaderboardStatistics::Record(int kills, int score, int level)
 
 std::optional<Engine::DateTime> LeaderboardStatistics::ReadStamp(std::string_view key)
 {
-    if (Engine::Services::Store().GetString(key).empty()) {
+    const Daily::StoredStamp::Reading stamp = Daily::StoredStamp::Read(key);
+    switch (stamp.Status) {
+    case Daily::StoredStamp::Found::Absent:
         return Engine::Services::Clock().Now();
+    case Daily::StoredStamp::Found::Read:
+        return stamp.Value;
+    case Daily::StoredStamp::Found::Damaged:
+        break;
     }
-    return Engine::StoredDate::ReadDateTime(key);
+    return std::nullopt;
 }
 
 void LeaderboardStatistics::WriteStamp(std::string_view key, const Engine::DateTime& value)
 {
-    Engine::StoredDate::WriteDateTime(key, value);
+    Daily::StoredStamp::Write(key, value);
 }
 
 } // namespace Development::Leaderboards

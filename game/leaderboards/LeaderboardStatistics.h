@@ -24,8 +24,8 @@ public:
     static void Record(int kills, int score, int level);
 
     // A stamp that is absent reads as now. One the device's culture cannot read
-    // (its language changed) reads as nothing: that period starts afresh,
-    // which writes the stamp again.
+    // (its language changed, or damage) is kept aside and reads as nothing:
+    // that period starts afresh, which writes the stamp again.
     static std::optional<Engine::DateTime> ReadStamp(std::string_view key);
     static void WriteStamp(std::string_view key, const Engine::DateTime& value);
 };

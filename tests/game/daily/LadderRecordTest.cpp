@@ -107,3 +107,15 @@ TEST_F(LadderRecordTest, AKillWhileCollectingNeverPaysADayTwiceOrLosesAPaidOne)
     Stop();
     Engine::Services::SetStore(std::move(memory));
 }
+
+TEST_F(LadderRecordTest, AnOfferTimeThatIsNoDateIsKeptAsideAndTheLadderIsOffered)
+{
+    Start(TwoDays);
+    Platform().Store().SetString("DRDT", "\x01\x02 yesterday-ish");
+    GetLog().Clear();
+    EXPECT_TRUE(OpenMenu().IsLadderShown());
+    EXPECT_EQ(GetLog().Count(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(GetLog().Contains(Engine::LogLevel::Warning, "Stored key \"DRDT\" is damaged"));
+    EXPECT_EQ(Platform().Store().GetString("DRDT.corrupt-20260105-120000"), "\x01\x02 yesterday-ish");
+    EXPECT_EQ(Platform().Store().GetString("DRDT"), "1/5/2026 12:00:00 PM"); // the offer
+}

@@ -150,6 +150,26 @@ TEST_F(PeriodsTest, TheYearsLastMinuteAndTheNextYearsFirstAreTwoDays)
     EXPECT_EQ(Stamp("LDU"), "1/1/2027 12:01:00 AM");
 }
 
+TEST_F(PeriodsTest, StampsTheCultureCannotReadAreKeptAsideAndTheirPeriodsStartAfresh)
+{
+    Launch();
+    LeaderboardStatistics::Record(6, 0, 0);
+    const std::vector<std::string> monday = Names(DailyKills());
+    const Leaderboard allTime = AllTimeKills();
+    Platform().SetCulture("de-DE"); // the device's language changed; the same day
+    GetLog().Clear();
+    Relaunch();
+    EXPECT_NE(Names(DailyKills()), monday);
+    EXPECT_EQ(Stat(LeaderboardType::Kills, LeaderboardTime::Daily), 0);
+    EXPECT_EQ(Stat(LeaderboardType::Kills, LeaderboardTime::Weekly), 0);
+    EXPECT_NE(AllTimeKills().LeaderboardPlaces, allTime.LeaderboardPlaces); // grown
+    EXPECT_EQ(GetLog().Count(Engine::LogLevel::Warning), 3);
+    for (const char* key : {"LDU", "LWU", "LAU"}) {
+        EXPECT_EQ(Stamp(std::string(key) + ".corrupt-20260105-120000"), "1/5/2026 12:00:00 PM") << key;
+        EXPECT_EQ(Stamp(key), "05.01.2026 12:00:00") << key;
+    }
+}
+
 TEST_F(PeriodsTest, ADayThatPassesInTheMenuStartsTheNextDaysBoards)
 {
     Launch();
