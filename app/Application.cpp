@@ -22,6 +22,7 @@
 #include "game/daily/MetaRandom.h"
 #include "game/match/DescribeScene.h"
 #include "game/qa/DebugTools.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -76,6 +77,7 @@ void StartMatchWhenMenuIsReady(Development::RoomMode mode)
         }
         *started = true;
         game->SelectRoomMode(mode);
+        Development::Services::AnalyticsManager::Event_GameType(mode); // as the menu's mode button reports it
         loader->LoadScene(*loader->GetSceneRepository().GetRandomSceneForMode(mode));
     });
 }

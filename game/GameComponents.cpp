@@ -8,11 +8,13 @@
 #include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/daily/DailyQuestComponents.h"
 #include "game/daily/RewardComponents.h"
 #include "game/leaderboards/LeaderboardComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/qa/QaComponents.h"
+#include "game/services/AnalyticsComponents.h"
 #include "game/services/ServicesComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
@@ -61,6 +63,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Match::RegisterMatchComponents(registry);
     Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
+    Services::RegisterAnalyticsComponents(registry);
+    DailyQuests::RegisterDailyQuestComponents(registry);
     Tuning::RegisterTuningComponents(registry);
     Daily::RegisterRewardComponents(registry);
     Leaderboards::RegisterLeaderboardComponents(registry);

@@ -3,10 +3,11 @@
 #include "game/daily/MetaRandom.h"
 
 #include "game/daily/LootBoxController.h"
-#include "game/daily/OwnedItems.h"
 #include "game/daily/RewardCharacter.h"
 #include "game/daily/RewardCoins.h"
 #include "game/daily/RewardWeapon.h"
+#include "game/profile/CharacterService.h"
+#include "game/profile/WeaponService.h"
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
@@ -37,10 +38,10 @@ bool IsOwned(const LootBoxItem& item)
 {
     if (const auto* character = dynamic_cast<const RewardCharacter*>(item.Reward.get())) {
         const auto name = Engine::EnumFromString<CharacterName>(character->CharacterName);
-        return name && OwnedItems::Get().IsCharacterInProfile(*name);
+        return name && Profile::CharacterService::IsCharacterInProfile(*name);
     }
     if (const auto* weapon = dynamic_cast<const RewardWeapon*>(item.Reward.get())) {
-        return OwnedItems::Get().IsWeaponInProfile(weapon->WeaponName);
+        return Profile::WeaponService::IsWeaponInProfile(weapon->WeaponName);
     }
     return false;
 }

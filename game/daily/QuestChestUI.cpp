@@ -1,10 +1,12 @@
 #include "game/daily/QuestChestUI.h"
 
+#include "game/daily/DailyQuestManager.h"
 #include "game/daily/DailyQuestRepository.h"
 #include "game/daily/GameCatalogue.h"
-#include "game/daily/OwnedItems.h"
 #include "game/daily/RewardCharacter.h"
 #include "game/daily/RewardWeapon.h"
+#include "game/profile/CharacterService.h"
+#include "game/profile/WeaponService.h"
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
@@ -22,16 +24,16 @@ namespace {
 
 bool OnOffer(const LootBoxItem& item)
 {
-    const IOwnedItems& owned = OwnedItems::Get();
     if (const auto* character = dynamic_cast<const RewardCharacter*>(item.Reward.get())) {
         const auto name = Engine::EnumFromString<CharacterName>(character->CharacterName);
         const std::vector<CharacterName> game = GameCatalogue::Characters();
-        return name && std::find(game.begin(), game.end(), *name) != game.end() && !owned.IsCharacterInProfile(*name);
+        return name && std::find(game.begin(), game.end(), *name) != game.end() &&
+               !Profile::CharacterService::IsCharacterInProfile(*name);
     }
     if (const auto* weapon = dynamic_cast<const RewardWeapon*>(item.Reward.get())) {
         const std::vector<std::string> game = GameCatalogue::Weapons();
         return std::find(game.begin(), game.end(), weapon->WeaponName) != game.end() &&
-               !owned.IsWeaponInProfile(weapon->WeaponName);
+               !Profile::WeaponService::IsWeaponInProfile(weapon->WeaponName);
     }
     return item.Reward != nullptr;
 }
@@ -42,6 +44,8 @@ void QuestChestUI::OnCreated()
 {
     box = std::make_shared<LootBox>(Name, CoinType::Quest, Price);
     box->IsReadyToOpen = true;
+    // Each new quest set clears the flag, whether the chest is on screen or not.
+    DailyQuests::DailyQuestManager::RegisterQuestChest(Name);
     if (ClaimButton) {
         ClaimButton->OnClick.Add(this, &QuestChestUI::Claim);
     }

@@ -1,6 +1,6 @@
 #include "game/daily/RewardCharacter.h"
 
-#include "game/daily/OwnedItems.h"
+#include "game/profile/CharacterService.h"
 
 #include "engine/core/EnumNames.h"
 
@@ -8,8 +8,8 @@ namespace Development::Daily {
 
 void RewardCharacter::ApplyReward(Profile::PlayerProfile& /*playerProfile*/) const
 {
-    if (const auto name = Engine::EnumFromString<Development::CharacterName>(CharacterName)) {
-        OwnedItems::Get().AddCharacterToProfile(*name);
+    if (Engine::EnumFromString<Development::CharacterName>(CharacterName)) {
+        Profile::CharacterService::AddCharacterToProfile(CharacterName);
     }
 }
 

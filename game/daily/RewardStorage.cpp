@@ -4,11 +4,12 @@
 
 #include "game/daily/DailyRewardRepository.h"
 #include "game/daily/GameCatalogue.h"
-#include "game/daily/OwnedItems.h"
 #include "game/daily/RewardCharacter.h"
 #include "game/daily/RewardCoins.h"
 #include "game/daily/RewardConverter.h"
 #include "game/daily/RewardWeapon.h"
+#include "game/profile/CharacterService.h"
+#include "game/profile/WeaponService.h"
 
 #include "engine/core/EnumNames.h"
 #include "engine/core/Format.h"
@@ -30,10 +31,10 @@ bool Owned(const Reward& reward)
 {
     if (const auto* character = dynamic_cast<const RewardCharacter*>(&reward)) {
         const auto name = Engine::EnumFromString<CharacterName>(character->CharacterName);
-        return name && OwnedItems::Get().IsCharacterInProfile(*name);
+        return name && Profile::CharacterService::IsCharacterInProfile(*name);
     }
     if (const auto* weapon = dynamic_cast<const RewardWeapon*>(&reward)) {
-        return OwnedItems::Get().IsWeaponInProfile(weapon->WeaponName);
+        return Profile::WeaponService::IsWeaponInProfile(weapon->WeaponName);
     }
     return false;
 }
@@ -145,7 +146,7 @@ void RewardStorage::ReplaceCharacter(std::unique_ptr<Reward>& reward)
     for (CharacterName name : GameCatalogue::Characters()) {
         const bool never =
             std::find(std::begin(NeverDailyRewards), std::end(NeverDailyRewards), name) != std::end(NeverDailyRewards);
-        if (!never && !OwnedItems::Get().IsCharacterInProfile(name)) {
+        if (!never && !Profile::CharacterService::IsCharacterInProfile(name)) {
             candidates.push_back(name);
         }
     }
@@ -161,7 +162,7 @@ void RewardStorage::ReplaceWeapon(std::unique_ptr<Reward>& reward)
 {
     std::vector<std::string> candidates;
     for (std::string& name : GameCatalogue::Weapons()) {
-        if (!OwnedItems::Get().IsWeaponInProfile(name)) {
+        if (!Profile::WeaponService::IsWeaponInProfile(name)) {
             candidates.push_back(std::move(name));
         }
     }

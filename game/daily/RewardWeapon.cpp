@@ -1,12 +1,12 @@
 #include "game/daily/RewardWeapon.h"
 
-#include "game/daily/OwnedItems.h"
+#include "game/profile/WeaponService.h"
 
 namespace Development::Daily {
 
 void RewardWeapon::ApplyReward(Profile::PlayerProfile& /*playerProfile*/) const
 {
-    OwnedItems::Get().AddWeaponInProfile(WeaponName);
+    Profile::WeaponService::AddWeaponInProfile(WeaponName);
 }
 
 } // namespace Development::Daily

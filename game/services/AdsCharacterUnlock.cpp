@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
 #include "game/characters/Character.h"
-#include "game/daily/OwnedItems.h"
+#include "game/profile/CharacterService.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/MainThreadDispatcher.h"
@@ -49,13 +49,12 @@ bool AdsCharacterUnlock::OnAdsWatchedJob(CharacterName character, int adsToOpen)
     const int progress = Progress(character) + 1;
     store.SetInt(ProgressKey(character), progress);
     store.Save();
-    Daily::IOwnedItems& owned = Daily::OwnedItems::Get();
     // Reaching or passing the count: a lowered count or a repeated report
     // must still unlock.
-    if (progress < adsToOpen || owned.IsCharacterInProfile(character)) {
+    if (progress < adsToOpen || Profile::CharacterService::IsCharacterInProfile(character)) {
         return false;
     }
-    owned.AddCharacterToProfile(character);
+    Profile::CharacterService::AddCharacterToProfile(Engine::EnumToString(character));
     Select(character);
     Engine::Log::Info(Engine::Format("{} unlocked by {} advertisements", Engine::EnumToString(character), progress));
     return true;

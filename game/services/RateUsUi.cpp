@@ -1,11 +1,11 @@
 #include "game/services/RateUsUi.h"
 
+#include "game/services/AnalyticsManager.h"
 #include "game/services/AndroidRateUs.h"
 #include "game/services/RateUsRepository.h"
 
 #include "engine/core/Format.h"
 #include "engine/platform/Services.h"
-#include "game/profile/PlayerProfile.h"
 #include "game/shell/GameManager.h"
 #include "game/tuning/RemoteSettingsRepository.h"
 
@@ -167,11 +167,7 @@ void RateUsUi::OnClickedCloseVotePanel()
 
 void RateUsUi::Report(int rateResult)
 {
-    const Profile::PlayerProfile* profile = Profile::PlayerProfile::Instance();
-    const int level = profile != nullptr ? profile->GetPlayerLevel() : 1;
-    Engine::Services::Analytics().Report("rate_us", {{"account_level", std::to_string(level)},
-                                                     {"show_reason", ShowReason},
-                                                     {"rate_result", std::to_string(rateResult)}});
+    AnalyticsManager::Event_RateUs(ShowReason, rateResult);
 }
 
 } // namespace Development::Services

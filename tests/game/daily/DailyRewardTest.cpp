@@ -2,8 +2,8 @@
 
 #include "engine/platform/Services.h"
 #include "game/daily/DailyRewardUi.h"
-#include "game/daily/OwnedItems.h"
 #include "game/profile/KeyRepository.h"
+#include "game/profile/WeaponService.h"
 
 #include <gmock/gmock.h>
 
@@ -109,7 +109,7 @@ TEST_F(DailyRewardTest, CollectingTheLastDayStartsAFreshLadderAtDayOne)
     // The weapon day drawn again, among the weapons still not owned.
     EXPECT_THAT(Ladder(), ElementsAre("Coins Soft 100", ::testing::StartsWith("Weapon "), "Coins Hard 5"));
     const std::string weapon = Ladder()[1].substr(std::string("Weapon ").size());
-    EXPECT_FALSE(Development::Daily::OwnedItems::Get().IsWeaponInProfile(weapon)) << weapon;
+    EXPECT_FALSE(Development::Profile::WeaponService::IsWeaponInProfile(weapon)) << weapon;
     EXPECT_EQ(Profile().SoftCoins(), 600);
     EXPECT_EQ(Profile().HardCoins(), 15);
 }

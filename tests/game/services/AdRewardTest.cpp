@@ -4,7 +4,7 @@
 #include "tests/support/KilledWriter.h"
 
 #include "engine/platform/Services.h"
-#include "game/daily/OwnedItems.h"
+#include "game/profile/CharacterService.h"
 #include "game/services/AdsCharacterUnlock.h"
 #include "game/services/AdsCountdown.h"
 #include "game/services/WatchAdsDateTime.h"
@@ -116,15 +116,14 @@ TEST_F(AdRewardTest, ACountdownOverADayShowsAllItsHours)
 
 TEST_F(AdRewardTest, AnAdvertisementOnlyCharacterUnlocksOnItsLastAdvertisementAndStaysUnlocked)
 {
-    Development::Daily::IOwnedItems& owned = Development::Daily::OwnedItems::Get();
     EXPECT_FALSE(AdsCharacterUnlock::OnAdsWatchedJob(CharacterName::Kimbo, 3));
     EXPECT_FALSE(AdsCharacterUnlock::OnAdsWatchedJob(CharacterName::Kimbo, 3));
     EXPECT_EQ(AdsCharacterUnlock::ProgressText(CharacterName::Kimbo, 3), "2/3");
-    EXPECT_FALSE(owned.IsCharacterInProfile(CharacterName::Kimbo));
+    EXPECT_FALSE(Development::Profile::CharacterService::IsCharacterInProfile(CharacterName::Kimbo));
     EXPECT_TRUE(AdsCharacterUnlock::OnAdsWatchedJob(CharacterName::Kimbo, 3));
-    EXPECT_TRUE(owned.IsCharacterInProfile(CharacterName::Kimbo));
+    EXPECT_TRUE(Development::Profile::CharacterService::IsCharacterInProfile(CharacterName::Kimbo));
     EXPECT_FALSE(AdsCharacterUnlock::OnAdsWatchedJob(CharacterName::Kimbo, 3));
-    EXPECT_TRUE(owned.IsCharacterInProfile(CharacterName::Kimbo));
+    EXPECT_TRUE(Development::Profile::CharacterService::IsCharacterInProfile(CharacterName::Kimbo));
     EXPECT_EQ(Platform().Store().GetInt("AdsProg_Kimbo"), 4);
 }
 
@@ -132,7 +131,7 @@ TEST_F(AdRewardTest, AProgressPastALoweredCountUnlocks)
 {
     Platform().Store().SetInt("AdsProg_Rob", 5);
     EXPECT_TRUE(AdsCharacterUnlock::OnAdsWatchedJob(CharacterName::Rob, 2));
-    EXPECT_TRUE(Development::Daily::OwnedItems::Get().IsCharacterInProfile(CharacterName::Rob));
+    EXPECT_TRUE(Development::Profile::CharacterService::IsCharacterInProfile(CharacterName::Rob));
 }
 
 TEST_F(AdRewardTest, TheUnlockAdvertisementGoesThroughTheService)
@@ -143,7 +142,7 @@ TEST_F(AdRewardTest, TheUnlockAdvertisementGoesThroughTheService)
     Platform().Ads().Finish(Engine::AdResult::Watched);
     EXPECT_EQ(AdsCharacterUnlock::Progress(CharacterName::Frank), 1); // not before the main thread's turn
     Step();
-    EXPECT_TRUE(Development::Daily::OwnedItems::Get().IsCharacterInProfile(CharacterName::Frank));
+    EXPECT_TRUE(Development::Profile::CharacterService::IsCharacterInProfile(CharacterName::Frank));
 }
 
 namespace {
