@@ -8,10 +8,12 @@
 #include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/EffectsComponents.h"
 #include "game/daily/DailyQuestComponents.h"
 #include "game/daily/RewardComponents.h"
 #include "game/leaderboards/LeaderboardComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/qa/QaComponents.h"
 #include "game/services/AnalyticsComponents.h"
@@ -25,6 +27,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/TuningComponents.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/AreaDamageComponents.h"
 #include "game/weapons/WeaponComponents.h"
 
 namespace Development {
@@ -60,6 +63,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
+    Characters::RegisterEffectsComponents(registry);
+    Weapons::RegisterAreaDamageComponents(registry);
+    Abilities::PassivePerks::RegisterPassivePerks(registry);
     Match::RegisterMatchComponents(registry);
     Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
