@@ -99,7 +99,7 @@ bool SandboxFrames(bool autofire)
         Engine::Runtime runtime;
         Development::GameSetup setup(runtime);
         runtime.LoadScene("DM_Canyon");
-        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", autofire});
+        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", autofire, false});
         clean = Steady(autofire ? "sandbox frame (DM_Canyon, Bob firing at walking targets)"
                                 : "sandbox frame (DM_Canyon, Bob idle among walking targets)",
                        [&] { runtime.Frame(FrameDelta); });

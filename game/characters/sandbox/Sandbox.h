@@ -14,6 +14,9 @@ struct SandboxOptions {
     std::string Character = "Bob";
     // The character fires on its own at the nearest target (scripted runs, pictures).
     bool Autofire = false;
+    // A broken crate is made again after a while, to be broken again; a prop in
+    // a match breaks once. The allocation gate keeps them broken, as a match does.
+    bool PutBackCrates = true;
 };
 
 // A place to try the weapons and the controls: the chosen character as the

@@ -186,6 +186,9 @@ void SandboxDirector::PlaceEffectsScenery(const Engine::Vector3& origin, const E
 
 void SandboxDirector::PutBackBrokenCrates()
 {
+    if (!Options.PutBackCrates) {
+        return;
+    }
     for (size_t i = 0; i < crates.size(); ++i) {
         if (crates[i].Crate.Get() == nullptr && !crates[i].Coming) {
             crates[i].Coming = true;
