@@ -66,6 +66,7 @@ TEST(SelfPlayTest, ABatchOfSeededMatchesComesOutAsATable)
     std::string header;
     std::getline(file, header);
     EXPECT_EQ(header.rfind("group,name,matches,wins,win_rate,mean_place", 0), 0u) << header;
+    EXPECT_NE(header.find(",coins_per_match,exp_per_match"), std::string::npos) << header;
     int characterRows = 0;
     int appearances = 0;
     bool weapons = false;
