@@ -11,6 +11,7 @@
 #include "game/bots/states/HideState.h"
 #include "game/bots/states/MiddleMovingState.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace Development::Characters {
@@ -68,6 +69,16 @@ public:
     BotPath& Path() { return path; }
     const BotStuckMeter& Stuck() const { return stuck; }
 
+    // The nearest enemy in sight within a radius, as last looked up: both
+    // machines ask the same question each frame, and the answer cannot change
+    // between their steps, so it is looked up once.
+    struct Sighting {
+        uint64_t Frame = UINT64_MAX;
+        float Radius = 0.0f;
+        Characters::Character* Enemy = nullptr;
+    };
+    Sighting& LastSighting() { return sighting; }
+
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
@@ -81,6 +92,7 @@ private:
     Engine::Ref<Bot> bot;
     BotPath path;
     BotStuckMeter stuck;
+    Sighting sighting;
     Bots::AttackState attack;
     MiddleMovingState middle;
     FindHealState heal;

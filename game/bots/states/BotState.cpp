@@ -83,8 +83,14 @@ Character* BotState::GetClosestEnemy(float inRadius) const
     if (shooting == nullptr) {
         return nullptr;
     }
+    BotController::Sighting& seen = controller->LastSighting();
+    const uint64_t frame = Engine::Time::FrameCount();
+    if (seen.Frame == frame && seen.Radius == inRadius) {
+        return seen.Enemy;
+    }
     const float within = inRadius < 0.0f ? std::numeric_limits<float>::infinity() : std::nextafter(inRadius, 0.0f);
-    return inRadius == 0.0f ? nullptr : shooting->FindNearestEnemy(0.0f, within);
+    seen = {frame, inRadius, inRadius == 0.0f ? nullptr : shooting->FindNearestEnemy(0.0f, within)};
+    return seen.Enemy;
 }
 
 bool BotState::InBattleRoyale() const
