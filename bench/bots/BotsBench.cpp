@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -99,6 +100,8 @@ private:
 void WholeSelfPlayedRoyale(benchmark::State& state)
 {
     double matchSeconds = 0.0;
+    double fightSeconds = 0.0;
+    double fightWall = 0.0;
     uint64_t allocations = 0;
     uint64_t frames = 0;
     for (auto _ : state) {
@@ -107,8 +110,11 @@ void WholeSelfPlayedRoyale(benchmark::State& state)
         state.ResumeTiming();
         const int before = game->StepUntil(&SelfPlayingGame::Started, 60 * 30);
         const Engine::Bench::AllocationScope scope;
+        const auto fightStart = std::chrono::steady_clock::now();
         const int during = game->StepUntil(&SelfPlayingGame::Finished, 30 * 60 * 30);
+        fightWall += std::chrono::duration<double>(std::chrono::steady_clock::now() - fightStart).count();
         allocations += scope.Elapsed().Allocations;
+        fightSeconds += static_cast<double>(during) * FrameDelta;
         frames += static_cast<uint64_t>(during);
         matchSeconds += static_cast<double>(before + during) * FrameDelta;
         state.PauseTiming();
@@ -116,6 +122,8 @@ void WholeSelfPlayedRoyale(benchmark::State& state)
         state.ResumeTiming();
     }
     state.counters["match_s/wall_s"] = benchmark::Counter(matchSeconds, benchmark::Counter::kIsRate);
+    // The fight alone: from the start to the winner, without the load, filling and countdown.
+    state.counters["fight_s/wall_s"] = fightWall > 0.0 ? fightSeconds / fightWall : 0.0;
     state.counters["allocs/frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["counting"] = Engine::Bench::AllocationCounter::IsActive() ? 1 : 0;
 }
