@@ -5,11 +5,13 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/abilities/AbilityComponents.h"
 #include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/daily/DailyQuestComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/perks/MatchPerkComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/services/AnalyticsComponents.h"
 #include "game/shell/GameManager.h"
@@ -57,6 +59,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
     Match::RegisterMatchComponents(registry);
+    Perks::RegisterMatchPerkComponents(registry);
+    Abilities::RegisterAbilityComponents(registry);
     Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Services::RegisterAnalyticsComponents(registry);

@@ -11,6 +11,7 @@
 #include "game/GameComponents.h"
 #include "game/characters/ControlComponents.h"
 #include "game/match/MatchArenaFormat.h"
+#include "game/perks/MatchPerkComponents.h"
 
 namespace Development {
 
@@ -21,6 +22,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
+    Perks::InstallPerkSeams(runtime);
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());

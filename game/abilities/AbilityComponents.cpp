@@ -1,0 +1,21 @@
+#include "game/abilities/AbilityComponents.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/abilities/ActivePerkRepository.h"
+#include "game/abilities/CharacterActivePerk.h"
+#include "game/abilities/DynamitePerk.h"
+#include "game/abilities/ShotBoostPerk.h"
+#include "game/abilities/SpeedsterPerk.h"
+
+namespace Development::Abilities {
+
+void RegisterAbilityComponents(Engine::ComponentRegistry& registry)
+{
+    registry.Register<CharacterActivePerk>();
+    registry.Register<ActivePerkRepository>();
+    registry.Register<DynamitePerk>();
+    registry.Register<ShotBoostPerk>();
+    registry.Register<SpeedsterPerk>();
+}
+
+} // namespace Development::Abilities
