@@ -127,6 +127,13 @@ const std::string& MatchCaption::Line() const
     return text != nullptr ? text->Value : NoLine;
 }
 
+const std::string& MatchCaption::ChoicesLine() const
+{
+    static const std::string NoLine;
+    const Engine::Text* text = choicesCaption.Get();
+    return text != nullptr ? text->Value : NoLine;
+}
+
 void MatchCaption::OnFrame()
 {
     Room* room = Room::Current();

@@ -44,6 +44,8 @@ public:
 
     // The line as it reads now.
     const std::string& Line() const;
+    // The line of the player's choices as it reads now ("" when there are none).
+    const std::string& ChoicesLine() const;
 
     // Hub listeners.
     void OnCharacterDead(Characters::Character* character, Characters::IDamageable* source);

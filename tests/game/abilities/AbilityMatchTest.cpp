@@ -1,0 +1,108 @@
+// The player's choices in a real match: the perk offer and then the ability
+// offer as levels come, the keys and the caption, and nothing of either in the
+// next match.
+#include "tests/game/match/MatchFixture.h"
+
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "game/abilities/ActivePerk.h"
+#include "game/abilities/ActivePerkRepository.h"
+#include "game/abilities/CharacterActivePerk.h"
+#include "game/characters/Character.h"
+#include "game/characters/PlayerController.h"
+#include "game/characters/ShootController.h"
+#include "game/match/MatchCaption.h"
+#include "game/match/Room.h"
+#include "game/match/Score.h"
+#include "game/perks/PerkManager.h"
+#include "game/perks/PerkOffer.h"
+#include "game/weapons/Weapon.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+using Development::Abilities::CharacterActivePerk;
+using Development::Perks::PerkOffer;
+using Development::RoomMode;
+
+class AbilityMatchTest : public Testing::MatchFixture {
+protected:
+    AbilityMatchTest() { Engine::Input::Reset(); }
+    ~AbilityMatchTest() override { Engine::Input::Reset(); }
+
+    void Press(Engine::Key key)
+    {
+        script.KeyDown(key);
+        script.Feed();
+        Step();
+        script.KeyUp(key);
+        script.Feed();
+        Step();
+    }
+
+    const std::string& Choices()
+    {
+        return GetRuntime().FindObjectOfType<Development::Match::MatchCaption>()->ChoicesLine();
+    }
+
+    Engine::InputScript script;
+};
+
+TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForTheNextMatch)
+{
+    OpenMenu();
+    Room& room = EnterMatch(RoomMode::Deathmatch, "DM_Canyon");
+    StartMatch(room);
+    Character& player = *room.GetPlayer();
+    auto& offer = *player.GetComponent<PerkOffer>();
+    auto& holder = *player.GetComponent<CharacterActivePerk>();
+    const float speed = player.GetComponent<Development::Characters::PlayerController>()->GetSpeed();
+    EXPECT_EQ(Choices(), "");
+
+    player.GetComponent<Development::Match::Score>()->AddScore(550);
+    Step();
+    ASSERT_EQ(offer.Kind(), PerkOffer::OfferKind::Perks) << "level 2's choice first";
+    EXPECT_NE(Choices().find("[3] "), std::string::npos) << Choices();
+    Press(Engine::Key::Digit1);
+    ASSERT_EQ(offer.Kind(), PerkOffer::OfferKind::Ability) << "then level 3's: the ability";
+    ASSERT_EQ(offer.OptionCount(), 3);
+    std::set<const Development::Abilities::ActivePerk*> drawn;
+    for (int i = 0; i < 3; ++i) {
+        drawn.insert(offer.OfferedAbility(i));
+    }
+    EXPECT_EQ(drawn.size(), 3u);
+    EXPECT_NE(Choices().find("CHOOSE YOUR ABILITY"), std::string::npos) << Choices();
+    const Development::Abilities::ActivePerk* chosen = offer.OfferedAbility(2);
+    Press(Engine::Key::Digit3);
+    EXPECT_FALSE(offer.IsOpen());
+    EXPECT_EQ(holder.SelectedActivePerk.Get(), chosen);
+    EXPECT_EQ(offer.ChoicesMade(), 2);
+    EXPECT_NE(Choices().find("[Q] " + std::string(chosen->GetName()) + ": ready"), std::string::npos) << Choices();
+
+    Press(Engine::Key::Q);
+    EXPECT_FALSE(holder.CanActivate());
+    EXPECT_NE(Choices().find("cooling down"), std::string::npos) << Choices();
+
+    room.LeaveMatch();
+    ASSERT_TRUE(StepUntil([&] { return GetRuntime().FindObjectOfType<Room>() == nullptr; }, 10.0f));
+    Room& next = EnterMatch(RoomMode::Deathmatch, "DM_Canyon");
+    StartMatch(next);
+    Character& fresh = *next.GetPlayer();
+    EXPECT_TRUE(fresh.GetComponent<Development::Perks::PerkManager>()->SelectedPerks().empty());
+    EXPECT_EQ(fresh.GetComponent<CharacterActivePerk>()->SelectedActivePerk.Get(), nullptr);
+    EXPECT_FALSE(fresh.GetComponent<PerkOffer>()->IsOpen());
+    EXPECT_EQ(fresh.GetComponent<Development::Characters::PlayerController>()->GetSpeed(), speed);
+    EXPECT_EQ(fresh.GetComponent<Development::Characters::ShootController>()->CurrentWeapon->GetDamageMultiplier(), 1.0f);
+    EXPECT_EQ(fresh.GetMaxHealth(), Development::Characters::Character::BuiltInMaxHealth + 10);
+    const auto* abilities = Development::Abilities::ActivePerkRepository::Find(GetRuntime());
+    ASSERT_NE(abilities, nullptr);
+    for (const auto& ability : abilities->GetActivePerks()) {
+        EXPECT_NE(ability.Get(), chosen) << "each match has its own abilities";
+    }
+}
+
+} // namespace
