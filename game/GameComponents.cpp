@@ -9,9 +9,11 @@
 #include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/EffectsComponents.h"
 #include "game/daily/DailyQuestComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/perks/MatchPerkComponents.h"
+#include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/services/AnalyticsComponents.h"
 #include "game/shell/GameManager.h"
@@ -23,6 +25,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/TuningComponents.h"
 #include "game/ui/WindowManager.h"
+#include "game/weapons/AreaDamageComponents.h"
 #include "game/weapons/WeaponComponents.h"
 
 namespace Development {
@@ -58,6 +61,9 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
+    Characters::RegisterEffectsComponents(registry);
+    Weapons::RegisterAreaDamageComponents(registry);
+    Abilities::PassivePerks::RegisterPassivePerks(registry);
     Match::RegisterMatchComponents(registry);
     Perks::RegisterMatchPerkComponents(registry);
     Abilities::RegisterAbilityComponents(registry);

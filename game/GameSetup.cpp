@@ -9,8 +9,11 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/characters/ArenaPieces.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/Visibility.h"
 #include "game/match/MatchArenaFormat.h"
+#include "game/match/Room.h"
 #include "game/perks/MatchPerkComponents.h"
 
 namespace Development {
@@ -23,10 +26,14 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
     Perks::InstallPerkSeams(runtime);
+    // Hiding follows the match's rules while a room runs.
+    Characters::Visibility::SetRoomQuestion(runtime,
+                                            [](const Engine::Runtime&) { return Match::Room::Current() != nullptr; });
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());
     scenes->Install();
+    arenaPieces = std::make_unique<Environment::ArenaPieces>(runtime);
 }
 
 GameSetup::~GameSetup() = default;

@@ -27,6 +27,9 @@ class CharacterActivePerk;
 // its cooldown.
 class ActivePerk : public Engine::ComponentOf<ActivePerk> {
 public:
+    // The asset's own cooldown (see GetCooldown).
+    float cooldown = 10.0f;
+
     template <class F>
     static void Fields(F& f)
     {
@@ -66,7 +69,6 @@ protected:
     // The room's player, or the error of Apply.
     static Characters::Character& RoomPlayer();
 
-    float cooldown = 10.0f;
     std::string roundIcon;
     std::string squareIcon;
     Engine::Ref<CharacterActivePerk> characterActivePerk;

@@ -126,3 +126,19 @@ float CharacterActivePerk::GetCooldownProgress() const
 }
 
 } // namespace Development::Abilities
+
+namespace Development::Abilities {
+
+std::string_view CharacterActivePerk::GetAbilityName() const
+{
+    const ActivePerk* perk = SelectedActivePerk.Get();
+    return perk != nullptr ? perk->GetName() : std::string_view{};
+}
+
+std::string_view CharacterActivePerk::GetAbilityIcon() const
+{
+    const ActivePerk* perk = SelectedActivePerk.Get();
+    return perk != nullptr ? std::string_view{perk->GetRoundImage()} : std::string_view{};
+}
+
+} // namespace Development::Abilities

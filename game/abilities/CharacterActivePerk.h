@@ -3,6 +3,7 @@
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "game/characters/IAbilityState.h"
 
 namespace Development::Characters {
 class Character;
@@ -26,7 +27,7 @@ class ActivePerk;
 // button appears), CanActivate and ActivatePerk (the button),
 // GetCooldownProgress and GetActiveTimeProgress (its two fills, both 0 to 1),
 // PerkActivation and PerkDeactivated.
-class CharacterActivePerk : public Engine::ComponentOf<CharacterActivePerk> {
+class CharacterActivePerk : public Engine::ComponentOf<CharacterActivePerk>, public Characters::IAbilityState {
 public:
     Engine::Event<> PerkActivation;
     Engine::Event<> PerkDeactivated;
@@ -36,7 +37,9 @@ public:
     Engine::Ref<ActivePerk> SelectedActivePerk;
 
     // The cooldown has passed (the stun's radius marker shows exactly then).
-    bool IsAvailable() const { return currentCooldown <= 0.0f; }
+    bool IsAvailable() const override { return currentCooldown <= 0.0f; }
+    bool HasAbility() const override { return SelectedActivePerk.Get() != nullptr; }
+    bool IsAbilityActive() const override { return IsActive; }
     // Chosen, cooled down and not still running.
     bool CanActivate() const;
 
@@ -47,12 +50,15 @@ public:
 
     // The share of the active phase still to come: 1 at the trigger of a
     // lasting ability, down to 0 at its end; always 0 for an instant one.
-    float GetActiveTimeProgress() const;
+    float GetActiveTimeProgress() const override;
     // The share of the cooldown still to come after the active phase: 1 from
     // the trigger to the end of the active phase, then down to 0 when the
     // ability can be triggered again; 0 while it can. Defined for every
     // cooldown and duration, a cooldown shorter than the active phase too.
-    float GetCooldownProgress() const;
+    float GetCooldownProgress() const override;
+    float GetCooldownLeft() const override { return currentCooldown > 0.0f ? currentCooldown : 0.0f; }
+    std::string_view GetAbilityName() const override;
+    std::string_view GetAbilityIcon() const override;
     float GetCurrentCooldown() const { return currentCooldown; }
     float GetCurrentDuration() const { return currentDuration; }
     Characters::Character* GetPlayer() const { return player.Get(); }

@@ -94,6 +94,7 @@ void SandboxControl::MakeCaption()
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
     caption = &Engine::AddCaptionLine(runtime, canvas.GetTransform(), 0.9f);
+    caption->Value.reserve(captionText.size());
 }
 
 void SandboxControl::UpdateCaption()
@@ -111,9 +112,12 @@ void SandboxControl::UpdateCaption()
     shownWeapon = weapon->Name;
     shownBullets = bullets;
     shownReloading = reloading;
-    text->Value = Engine::Format("SANDBOX \u00b7 {} {}/{}{} \u00b7 W A S D walk \u00b7 right mouse aims, release "
-                                 "fires \u00b7 Space taps \u00b7 R next weapon \u00b7 F fresh one",
-                                 weapon->Name, bullets, weapon->MaxBulletsInHolder, reloading ? " reloading" : "");
+    text->Value = Engine::FormatInto(
+        captionText,
+        "SANDBOX \u00b7 {} {}/{}{} \u00b7 W A S D walk \u00b7 right mouse aims, release "
+        "fires \u00b7 Space taps \u00b7 R next weapon \u00b7 F fresh one \u00b7 1 stun \u00b7 2 shield \u00b7 "
+        "3 heal \u00b7 H hide",
+        weapon->Name, bullets, weapon->MaxBulletsInHolder, reloading ? " reloading" : "");
 }
 
 } // namespace Development::Characters

@@ -6,11 +6,16 @@
 #include "game/abilities/AbilityEffect.h"
 #include "game/abilities/CharacterActivePerk.h"
 #include "game/abilities/DynamitePerk.h"
+#include "game/abilities/HealPerk.h"
+#include "game/abilities/ShieldPerk.h"
 #include "game/abilities/ShotBoostPerk.h"
 #include "game/abilities/SpeedsterPerk.h"
+#include "game/abilities/StunPerk.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerController.h"
+#include "game/characters/Shield.h"
 #include "game/characters/ShootController.h"
+#include "game/characters/Stun.h"
 #include "game/shell/WeaponNames.h"
 #include "game/weapons/Boomerang.h"
 #include "game/weapons/ProjectileWeapon.h"
@@ -211,6 +216,94 @@ TEST_F(AbilityEffectsTest, DyingMidThrowGivesTheWeaponBack)
     EXPECT_TRUE(holder.CanActivate());
     holder.ActivatePerk();
     EXPECT_NE(Shooting(player).CurrentWeapon.Get(), &main) << "the next throw works";
+}
+
+// Every living enemy within reach walks slowly for the stun's time; one
+// further away is untouched; the player is never its own victim.
+TEST_F(AbilityEffectsTest, StunSlowsTheEnemiesWithinReachForItsTime)
+{
+    StartPerkTuning();
+    Character& player = ArmedPlayer(WeaponSpec{});
+    auto& ability = static_cast<Development::Abilities::StunPerk&>(MakeAbility("StunPerk"));
+    Character& near = ArmedBot(WeaponSpec{}, {ability.stunDistance - 1.0f, 0, 0});
+    Character& far = ArmedBot(WeaponSpec{}, {ability.stunDistance + 2.0f, 0, 0});
+    CharacterActivePerk& holder = Choose(player, ability);
+    holder.ActivatePerk();
+    EXPECT_FALSE(holder.IsActive) << "instant";
+    Step(2);
+    ASSERT_NE(near.GetComponent<Development::Characters::Stun>(), nullptr);
+    EXPECT_TRUE(near.GetComponent<Development::Characters::Stun>()->IsStunned());
+    EXPECT_EQ(Mover(near).GetSpeed(), Development::Characters::Stun::StunnedSpeed);
+    const auto* farStun = far.GetComponent<Development::Characters::Stun>();
+    EXPECT_TRUE(farStun == nullptr || !farStun->IsStunned());
+    EXPECT_FALSE(player.GetComponent<Development::Characters::Stun>()->IsStunned());
+    StepSeconds(ability.stunDuration + 0.1f);
+    EXPECT_FALSE(near.GetComponent<Development::Characters::Stun>()->IsStunned());
+    EXPECT_EQ(Shooting(player).CurrentWeapon.Get(), &WeaponOf(player)) << "the hammer is put away";
+}
+
+// healTotal in healTimes steps over the duration, never above the maximum.
+TEST_F(AbilityEffectsTest, HealGivesItsTotalOverItsDurationUpToTheMaximum)
+{
+    StartPerkTuning();
+    Character& player = ArmedPlayer(WeaponSpec{});
+    auto& ability = static_cast<Development::Abilities::HealPerk&>(MakeAbility("HealPerk"));
+    CharacterActivePerk& holder = Choose(player, ability);
+    for (const int wound : {ability.healTotal + 10, ability.healTotal / 2}) {
+        SCOPED_TRACE(wound);
+        Testing::FixedDamage hit(wound);
+        player.TakeDamage(hit);
+        const int before = player.GetHealth();
+        holder.ActivatePerk();
+        StepSeconds(ability.GetDuration() / 2.0f);
+        EXPECT_GT(player.GetHealth(), before) << "healing as it goes";
+        EXPECT_LT(player.GetHealth(), std::min(before + ability.healTotal, player.GetMaxHealth()));
+        StepSeconds(ability.GetDuration() / 2.0f + 0.1f);
+        EXPECT_FALSE(holder.IsActive);
+        EXPECT_EQ(player.GetHealth(), std::min(before + ability.healTotal, player.GetMaxHealth()));
+        StepSeconds(ability.GetCooldown());
+    }
+}
+
+// Duration 5, blinking for the last 2 every 0.25 s: steady for 3 s, then
+// hidden, shown, ... until the end; no hit gets through in the 5 s, the first
+// one after does.
+TEST_F(AbilityEffectsTest, ShieldIgnoresEveryHitAndBlinksBeforeItGoes)
+{
+    StartPerkTuning();
+    Character& player = ArmedPlayer(WeaponSpec{});
+    auto& ability = static_cast<Development::Abilities::ShieldPerk&>(MakeAbility("ShieldPerk"));
+    ability.Duration = 5.0f;
+    ability.blinkingZoneTime = 2.0f;
+    ability.blinkTime = 0.25f;
+    CharacterActivePerk& holder = Choose(player, ability);
+    const int health = player.GetHealth();
+    holder.ActivatePerk();
+    const Engine::SceneObject* bubble = player.GetComponent<Development::Characters::Shield>()->GetShieldVfx();
+    ASSERT_NE(bubble, nullptr);
+    Testing::FixedDamage hit(10);
+    int changes = 0;
+    bool shown = bubble->IsActiveSelf();
+    EXPECT_TRUE(shown);
+    for (float elapsed = FrameDelta; elapsed < 4.95f; elapsed += FrameDelta) {
+        Step();
+        player.TakeDamage(hit);
+        if (bubble->IsActiveSelf() != shown) {
+            shown = !shown;
+            ++changes;
+            EXPECT_NEAR(elapsed, 3.0f + 0.25f * static_cast<float>(changes - 1), 1.5f * FrameDelta);
+        }
+        if (elapsed < 2.95f) {
+            EXPECT_TRUE(shown) << elapsed;
+        }
+    }
+    EXPECT_EQ(changes, 8) << "every 0.25 s in the last 2 s";
+    EXPECT_EQ(player.GetHealth(), health);
+    StepSeconds(0.1f);
+    EXPECT_FALSE(holder.IsActive);
+    EXPECT_FALSE(bubble->IsActiveSelf());
+    player.TakeDamage(hit);
+    EXPECT_EQ(player.GetHealth(), health - 10);
 }
 
 } // namespace

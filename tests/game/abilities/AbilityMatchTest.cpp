@@ -25,9 +25,9 @@
 
 namespace {
 
+using Development::RoomMode;
 using Development::Abilities::CharacterActivePerk;
 using Development::Perks::PerkOffer;
-using Development::RoomMode;
 
 class AbilityMatchTest : public Testing::MatchFixture {
 protected:
@@ -61,6 +61,7 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
     auto& offer = *player.GetComponent<PerkOffer>();
     auto& holder = *player.GetComponent<CharacterActivePerk>();
     const float speed = player.GetComponent<Development::Characters::PlayerController>()->GetSpeed();
+    const int maxHealth = player.GetMaxHealth();
     EXPECT_EQ(Choices(), "");
 
     player.GetComponent<Development::Match::Score>()->AddScore(550);
@@ -85,7 +86,7 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
 
     Press(Engine::Key::Q);
     EXPECT_FALSE(holder.CanActivate());
-    EXPECT_NE(Choices().find("cooling down"), std::string::npos) << Choices();
+    EXPECT_NE(Choices().find(chosen->IsContinuous() ? ": active" : "cooling down"), std::string::npos) << Choices();
 
     room.LeaveMatch();
     ASSERT_TRUE(StepUntil([&] { return GetRuntime().FindObjectOfType<Room>() == nullptr; }, 10.0f));
@@ -96,8 +97,9 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
     EXPECT_EQ(fresh.GetComponent<CharacterActivePerk>()->SelectedActivePerk.Get(), nullptr);
     EXPECT_FALSE(fresh.GetComponent<PerkOffer>()->IsOpen());
     EXPECT_EQ(fresh.GetComponent<Development::Characters::PlayerController>()->GetSpeed(), speed);
-    EXPECT_EQ(fresh.GetComponent<Development::Characters::ShootController>()->CurrentWeapon->GetDamageMultiplier(), 1.0f);
-    EXPECT_EQ(fresh.GetMaxHealth(), Development::Characters::Character::BuiltInMaxHealth + 10);
+    EXPECT_EQ(fresh.GetComponent<Development::Characters::ShootController>()->CurrentWeapon->GetDamageMultiplier(),
+              1.0f);
+    EXPECT_EQ(fresh.GetMaxHealth(), maxHealth);
     const auto* abilities = Development::Abilities::ActivePerkRepository::Find(GetRuntime());
     ASSERT_NE(abilities, nullptr);
     for (const auto& ability : abilities->GetActivePerks()) {

@@ -17,11 +17,13 @@
 
 namespace {
 
+using Development::Abilities::ActivePerk;
 using Development::Abilities::CharacterActivePerk;
 using Development::Characters::Character;
 
 struct Ability {
     const char* Template;
+    // The remote keys' suffix; the untuned abilities take the asset's numbers.
     const char* Suffix;
     bool Lasting;
 };
@@ -35,22 +37,28 @@ struct Timing {
 };
 
 const Ability Abilities[] = {
-    {"SpeedsterPerk", "03", true},
-    {"ShotBoostPerk", "01", true},
-    {"DynamitePerk", "02", false},
+    {"SpeedsterPerk", "03", true}, {"ShotBoostPerk", "01", true}, {"DynamitePerk", "02", false},
+    {"StunPerk", nullptr, false},  {"HealPerk", nullptr, true},   {"ShieldPerk", nullptr, true},
 };
 
 const Timing Timings[] = {
-    {0.0f, 0.0f}, {0.0f, 2.0f},  {2.0f, 2.0f},       {1.5f, 4.0f},          {4.0f, 1.5f},
+    {0.0f, 0.0f}, {0.0f, 2.0f},  {2.0f, 2.0f},        {1.5f, 4.0f},          {4.0f, 1.5f},
     {0.5f, 0.0f}, {6.0f, 0.25f}, {3600, 3600, false}, {3600, 0.001f, false}, {0.001f, 3600, false},
 };
 
 class AbilityTimingTest : public Testing::AbilityFixture {
 protected:
-    void Tune(const Ability& ability, const Timing& timing)
+    void Tune(const Ability& ability, const Timing& timing, ActivePerk& asset)
     {
-        std::string values = Engine::Format(R"({{"Ability_AbilityCooldown_cooldown_{}": {})", ability.Suffix,
-                                            timing.Cooldown);
+        if (ability.Suffix == nullptr) {
+            asset.cooldown = timing.Cooldown;
+            if (auto* lasting = dynamic_cast<Development::Abilities::ContinuousActivePerk*>(&asset)) {
+                lasting->Duration = timing.Duration;
+            }
+            return;
+        }
+        std::string values =
+            Engine::Format(R"({{"Ability_AbilityCooldown_cooldown_{}": {})", ability.Suffix, timing.Cooldown);
         if (ability.Lasting) {
             values += Engine::Format(R"(, "Ability_AbilityTime_time_{}": {})", ability.Suffix, timing.Duration);
         }
@@ -79,9 +87,10 @@ TEST_F(AbilityTimingTest, TriggeredLastingCoolingAndReadyAgain)
     for (const Ability& ability : Abilities) {
         for (const Timing& timing : Timings) {
             SCOPED_TRACE(Engine::Format("{} cooldown {} time {}", ability.Template, timing.Cooldown, timing.Duration));
-            Tune(ability, timing);
             Character& player = ArmedPlayer(WeaponSpec{});
-            CharacterActivePerk& holder = Choose(player, MakeAbility(ability.Template));
+            ActivePerk& asset = MakeAbility(ability.Template);
+            Tune(ability, timing, asset);
+            CharacterActivePerk& holder = Choose(player, asset);
             ASSERT_TRUE(holder.CanActivate());
             holder.ActivatePerk();
             const bool lasting = ability.Lasting && timing.Duration > 0.0f;
@@ -114,6 +123,7 @@ TEST_F(AbilityTimingTest, TriggeredLastingCoolingAndReadyAgain)
                 holder.ActivatePerk();
             }
             GetRuntime().Destroy(*player.GetSceneObject());
+            GetRuntime().Destroy(*asset.GetSceneObject());
             Step();
         }
     }
