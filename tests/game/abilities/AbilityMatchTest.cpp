@@ -100,6 +100,8 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
     EXPECT_EQ(fresh.GetComponent<Development::Characters::ShootController>()->CurrentWeapon->GetDamageMultiplier(),
               1.0f);
     EXPECT_EQ(fresh.GetMaxHealth(), maxHealth);
+    EXPECT_FALSE(fresh.GetShieldState()) << "no shield carried over";
+    EXPECT_TRUE(fresh.GetComponent<CharacterActivePerk>()->IsAvailable());
     const auto* abilities = Development::Abilities::ActivePerkRepository::Find(GetRuntime());
     ASSERT_NE(abilities, nullptr);
     for (const auto& ability : abilities->GetActivePerks()) {
