@@ -9,9 +9,11 @@
 #include "game/abilities/ActivePerk.h"
 #include "game/abilities/ActivePerkRepository.h"
 #include "game/abilities/CharacterActivePerk.h"
+#include "game/abilities/StunPerk.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/ShootController.h"
+#include "game/characters/Stun.h"
 #include "game/match/MatchCaption.h"
 #include "game/match/Room.h"
 #include "game/match/Score.h"
@@ -106,6 +108,36 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
     ASSERT_NE(abilities, nullptr);
     for (const auto& ability : abilities->GetActivePerks()) {
         EXPECT_NE(ability.Get(), chosen) << "each match has its own abilities";
+    }
+}
+
+// The stun's ring round the player shows how far the hammer reaches while
+// the ability is ready, and goes while it cools down; no bot wears one.
+TEST_F(AbilityMatchTest, TheStunRingShowsExactlyWhileTheAbilityIsReady)
+{
+    OpenMenu();
+    Room& room = EnterMatch(RoomMode::Deathmatch, "DM_Canyon");
+    StartMatch(room);
+    Character& player = *room.GetPlayer();
+    const auto* abilities = Development::Abilities::ActivePerkRepository::Find(GetRuntime());
+    ASSERT_NE(abilities, nullptr);
+    Development::Abilities::StunPerk* stun = nullptr;
+    for (const auto& ability : abilities->GetActivePerks()) {
+        stun = stun != nullptr ? stun : dynamic_cast<Development::Abilities::StunPerk*>(ability.Get());
+    }
+    ASSERT_NE(stun, nullptr) << "a match offers the stun";
+    stun->Apply();
+    Step();
+    const Engine::SceneObject* ring = player.GetComponent<Development::Characters::Stun>()->GetStunRadiusVfx();
+    ASSERT_NE(ring, nullptr);
+    EXPECT_TRUE(ring->IsActiveSelf());
+    Press(Engine::Key::Q);
+    EXPECT_FALSE(ring->IsActiveSelf()) << "cooling down";
+    ASSERT_TRUE(StepUntil([&] { return ring->IsActiveSelf(); }, stun->GetCooldown() + 1.0f));
+    EXPECT_TRUE(player.GetComponent<CharacterActivePerk>()->IsAvailable());
+    for (Character* bot : Bots(room)) {
+        const auto* own = bot->GetComponent<Development::Characters::Stun>();
+        EXPECT_TRUE(own == nullptr || own->GetStunRadiusVfx() == nullptr);
     }
 }
 
