@@ -9,6 +9,7 @@
 #include "game/abilities/ActivePerk.h"
 #include "game/abilities/CharacterActivePerk.h"
 #include "game/characters/Character.h"
+#include "game/characters/IAbilityState.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,12 @@ protected:
         EXPECT_LE(cooling, lastCooldown);
         EXPECT_LE(active, lastActive);
         EXPECT_EQ(cooling == 0.0f, holder.CanActivate()) << "the cooldown shows until the ability is ready";
+        // What the ability button reads.
+        const Development::Characters::IAbilityState& button = holder;
+        EXPECT_TRUE(button.HasAbility());
+        EXPECT_EQ(button.GetCooldownLeft() == 0.0f, button.IsAvailable());
+        EXPECT_GE(button.GetCooldownLeft(), 0.0f);
+        EXPECT_FALSE(button.GetAbilityName().empty());
         lastCooldown = cooling;
         lastActive = active;
     }
@@ -137,6 +144,9 @@ TEST_F(AbilityTimingTest, WithoutAChosenAbilityNothingCanBeTriggered)
     EXPECT_THROW(holder.ActivatePerk(), std::logic_error);
     EXPECT_EQ(holder.GetCooldownProgress(), 0.0f);
     EXPECT_EQ(holder.GetActiveTimeProgress(), 0.0f);
+    EXPECT_FALSE(holder.HasAbility());
+    EXPECT_EQ(holder.GetAbilityName(), "");
+    EXPECT_EQ(holder.GetAbilityIcon(), "");
 }
 
 } // namespace
