@@ -6,6 +6,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/MemoryAnalytics.h"
+#include "engine/platform/TestServices.h"
 #include "game/abilities/ActivePerk.h"
 #include "game/abilities/ActivePerkRepository.h"
 #include "game/abilities/CharacterActivePerk.h"
@@ -51,6 +53,18 @@ protected:
         return GetRuntime().FindObjectOfType<Development::Match::MatchCaption>()->ChoicesLine();
     }
 
+    // The value of `key` in the last event called `name` that was reported ("" without one).
+    std::string Reported(const std::string& name, const std::string& key)
+    {
+        std::string value;
+        for (const Engine::AnalyticsEvent& event : Platform().Analytics().Events()) {
+            for (const auto& [parameter, text] : event.Parameters) {
+                value = event.Name == name && parameter == key ? text : value;
+            }
+        }
+        return value;
+    }
+
     Engine::InputScript script;
 };
 
@@ -85,6 +99,11 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
     EXPECT_EQ(holder.SelectedActivePerk.Get(), chosen);
     EXPECT_EQ(offer.ChoicesMade(), 2);
     EXPECT_NE(Choices().find("[Q] " + std::string(chosen->GetName()) + ": ready"), std::string::npos) << Choices();
+    // Both choices are reported with the level the player has when choosing.
+    const std::string level = std::to_string(player.GetComponent<Development::Match::Score>()->CurrentLvl());
+    EXPECT_EQ(Reported("skill_upgrade", "ingame_level"), level);
+    EXPECT_EQ(Reported("active_perk", "perk_name"), chosen->GetName());
+    EXPECT_EQ(Reported("active_perk", "ingame_level"), level);
 
     Press(Engine::Key::Q);
     EXPECT_FALSE(holder.CanActivate());
