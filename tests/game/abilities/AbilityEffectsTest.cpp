@@ -12,6 +12,7 @@
 #include "game/abilities/SpeedsterPerk.h"
 #include "game/abilities/StunPerk.h"
 #include "game/characters/Character.h"
+#include "game/characters/Healing.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/Shield.h"
 #include "game/characters/ShootController.h"
@@ -90,6 +91,48 @@ TEST_F(AbilityEffectsTest, ADeathEndsTheAbilityAndTheRespawnFindsItReady)
     Step();
     EXPECT_TRUE(holder.CanActivate());
     EXPECT_EQ(holder.SelectedActivePerk.Get(), &ability) << "the chosen ability stays";
+}
+
+// Whatever lasting ability runs at a death ends with it: no shield, heal or
+// boost is carried into the respawn, and the ability is ready again.
+TEST_F(AbilityEffectsTest, ADeathEndsEveryLastingAbilityAndNothingComesBackWithTheRespawn)
+{
+    StartPerkTuning();
+    struct Case {
+        const char* Ability;
+        bool (*StillOn)(Character& player);
+    };
+    const Case cases[] = {
+        {"ShieldPerk",
+         [](Character& player) {
+             const auto* shield = player.GetComponent<Development::Characters::Shield>();
+             return shield != nullptr && (shield->IsActive || shield->GetShieldVfx()->IsActiveSelf());
+         }},
+        {"HealPerk",
+         [](Character& player) {
+             const auto* healing = player.GetComponent<Development::Characters::Healing>();
+             return healing != nullptr && healing->IsHealing();
+         }},
+        {"ShotBoostPerk", [](Character& player) { return WeaponOf(player).GetDamageMultiplier() != 1.0f; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Ability);
+        Character& player = ArmedPlayer(WeaponSpec{});
+        CharacterActivePerk& holder = Choose(player, MakeAbility(c.Ability));
+        holder.ActivatePerk();
+        Step(10);
+        ASSERT_TRUE(c.StillOn(player)) << "working before the death";
+        player.SetShieldState(false); // as a blow the shield does not stop would
+        Kill(player);
+        EXPECT_FALSE(c.StillOn(player));
+        player.Respawn({0, 0, 0});
+        Step(10);
+        EXPECT_FALSE(c.StillOn(player));
+        EXPECT_FALSE(player.GetShieldState());
+        EXPECT_TRUE(holder.CanActivate());
+        GetRuntime().Destroy(*player.GetSceneObject());
+        Step();
+    }
 }
 
 // Bigger, stronger, glowing projectiles while it lasts, also those the pool
