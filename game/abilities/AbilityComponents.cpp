@@ -1,6 +1,7 @@
 #include "game/abilities/AbilityComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/abilities/AbilityButtonSpritesRepository.h"
 #include "game/abilities/ActivePerkRepository.h"
 #include "game/abilities/CharacterActivePerk.h"
 #include "game/abilities/DynamitePerk.h"
@@ -16,6 +17,7 @@ void RegisterAbilityComponents(Engine::ComponentRegistry& registry)
 {
     registry.Register<CharacterActivePerk>();
     registry.Register<ActivePerkRepository>();
+    registry.Register<AbilityButtonSpritesRepository>();
     registry.Register<DynamitePerk>();
     registry.Register<ShotBoostPerk>();
     registry.Register<SpeedsterPerk>();
