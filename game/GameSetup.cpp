@@ -15,6 +15,7 @@
 #include "game/characters/Visibility.h"
 #include "game/match/MatchArenaFormat.h"
 #include "game/match/Room.h"
+#include "game/perks/MatchPerkComponents.h"
 
 namespace Development {
 
@@ -26,6 +27,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
     Bots::InstallBotSeams(runtime);
+    Perks::InstallPerkSeams(runtime);
     // Hiding follows the match's rules while a room runs.
     Characters::Visibility::SetRoomQuestion(runtime,
                                             [](const Engine::Runtime&) { return Match::Room::Current() != nullptr; });

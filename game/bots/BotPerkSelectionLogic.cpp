@@ -4,11 +4,30 @@
 #include "game/abilities/repositories/AbilityRepository.h"
 #include "game/bots/IBotPerks.h"
 #include "game/characters/Character.h"
+#include "game/perks/PerkManager.h"
 #include "game/shell/EventManager.h"
+
+#include <climits>
+#include <optional>
 
 namespace Development::Bots {
 
 using Events::EventManager;
+
+namespace {
+
+// The perk system's own list on the bot, through the bots' view of it.
+class ManagerPerks final : public IBotPerks {
+public:
+    explicit ManagerPerks(Perks::PerkManager& perks) : manager(perks) {}
+    int PerkCount() const override { return manager.PerkCount(); }
+    void TakePerk(int index) override { manager.TakePerk(index); }
+
+private:
+    Perks::PerkManager& manager;
+};
+
+} // namespace
 
 void BotPerkSelectionLogic::OnCreated()
 {
@@ -30,7 +49,7 @@ void BotPerkSelectionLogic::OnDestroyed()
 int BotPerkSelectionLogic::AbilityLevel()
 {
     const auto* abilities = Abilities::Repositories::AbilityRepository::Instance();
-    return abilities != nullptr ? abilities->ActivePerksLvlUp() + 1 : -1;
+    return abilities != nullptr && abilities->ActivePerksLvlUp() < INT_MAX ? abilities->ActivePerksLvlUp() + 1 : -1;
 }
 
 IBotPerks* BotPerkSelectionLogic::PerkManager() const
@@ -45,6 +64,10 @@ void BotPerkSelectionLogic::OnCharacterLevelChanged(Engine::SceneObject* object,
         return;
     }
     IBotPerks* perks = PerkManager();
+    std::optional<ManagerPerks> managed;
+    if (Perks::PerkManager* manager = GetComponent<Perks::PerkManager>(); perks == nullptr && manager != nullptr) {
+        perks = &managed.emplace(*manager);
+    }
     const int count = perks != nullptr ? perks->PerkCount() : 0;
     if (count <= 0) {
         return;

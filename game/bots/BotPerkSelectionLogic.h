@@ -25,6 +25,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    // A stand-in list on the object (tests), else the perk system's own is used.
     IBotPerks* PerkManager() const;
 
     Engine::Ref<Characters::Character> character;

@@ -32,6 +32,8 @@ namespace {
 
 enum Phase { Waiting, CountingDown, Playing, Out, Dying, Finished, Left };
 
+constexpr float ChoicesTop = 46.0f;
+
 int WholeSeconds(float seconds)
 {
     return static_cast<int>(std::ceil(std::max(seconds, 0.0f)));
@@ -44,16 +46,28 @@ const ZoneManager* ZoneOf(const Room& room)
 }
 
 // A dark band under the line keeps it readable over sand and snow alike.
-void AddBand(Engine::Runtime& runtime, Engine::Transform& canvas)
+Engine::Image& AddBand(Engine::Runtime& runtime, Engine::Transform& canvas, float top = 0.0f)
 {
     Engine::SceneObject& band = runtime.CreateObject("Caption Band", &canvas);
     auto& rect = band.AddComponent<Engine::RectTransform>();
     rect.SetAnchors({0, 1}, {1, 1});
     rect.Pivot = {0.5f, 1};
     rect.SizeDelta = {0, 52};
+    rect.AnchoredPosition = {0, -top};
     auto& image = band.AddComponent<Engine::Image>();
     image.Color = {0.05f, 0.08f, 0.06f, 0.62f};
     image.RaycastTarget = false;
+    return image;
+}
+
+// The line of choices, a band lower, in gold so a level-up catches the eye.
+Engine::Text& AddChoicesLine(Engine::Runtime& runtime, Engine::Transform& canvas)
+{
+    Engine::Text& text = Engine::AddCaptionLine(runtime, canvas, 1.0f);
+    text.GetComponent<Engine::RectTransform>()->AnchoredPosition = {0, -12 - ChoicesTop};
+    text.Color = {1.0f, 0.84f, 0.31f, 1.0f};
+    text.Bold = true;
+    return text;
 }
 
 } // namespace
@@ -84,6 +98,12 @@ void MatchCaption::OnCreated()
     text.Bold = true;
     text.Value.reserve(line.size());
     caption = &text;
+    Engine::Image& band = AddBand(runtime, canvas.GetTransform(), ChoicesTop);
+    band.SetEnabled(false);
+    choicesBand = &band;
+    Engine::Text& choices = AddChoicesLine(runtime, canvas.GetTransform());
+    choices.Value.reserve(choicesLine.size());
+    choicesCaption = &choices;
     EventManager::OnCharacterDead.Add(this, &MatchCaption::OnCharacterDead);
     EventManager::OnMatchFinished.Add(this, &MatchCaption::OnMatchFinished);
     EventManager::OnMatchLeft.Add(this, &MatchCaption::OnMatchLeft);
@@ -107,6 +127,13 @@ const std::string& MatchCaption::Line() const
     return text != nullptr ? text->Value : NoLine;
 }
 
+const std::string& MatchCaption::ChoicesLine() const
+{
+    static const std::string NoLine;
+    const Engine::Text* text = choicesCaption.Get();
+    return text != nullptr ? text->Value : NoLine;
+}
+
 void MatchCaption::OnFrame()
 {
     Room* room = Room::Current();
@@ -120,6 +147,24 @@ void MatchCaption::OnFrame()
     if (!(values == shown)) {
         shown = values;
         Write(*room, values);
+    }
+    WriteChoices(*room);
+}
+
+void MatchCaption::WriteChoices(const Room& room)
+{
+    const Characters::Character* player = room.MatchStarted() && !room.IsLeft() ? room.GetPlayer() : nullptr;
+    const Perks::ChoiceCaption::State state = Perks::ChoiceCaption::Observe(player);
+    Engine::Text* text = choicesCaption.Get();
+    if (state == choicesShown || text == nullptr) {
+        return;
+    }
+    choicesShown = state;
+    const size_t used =
+        player != nullptr ? Perks::ChoiceCaption::Write(state, *player, choicesLine.data(), choicesLine.size()) : 0;
+    text->Value.assign(choicesLine.data(), used);
+    if (Engine::Image* band = choicesBand.Get()) {
+        band->SetEnabled(used > 0);
     }
 }
 

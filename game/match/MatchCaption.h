@@ -2,13 +2,15 @@
 
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
+#include "game/perks/ChoiceCaption.h"
 
 #include <array>
 #include <string>
 
 namespace Engine {
+class Image;
 class Text;
-}
+} // namespace Engine
 
 namespace Development::Characters {
 class Character;
@@ -21,7 +23,9 @@ class Room;
 
 // The match screen in its simplest form: one line across the top with the
 // countdown, who is left, the zone's stage and the player's score, level and
-// health. Escape leaves the match through the room's leave path. In Deathmatch
+// health. A second line, under it, lists the player's open choice of perks
+// or ability and the ability's cooldown. Escape leaves the match through the
+// room's leave path. In Deathmatch
 // the player's death leaves after LeaveMatchTime; a finished Battle Royale is
 // left after LeaveAfterFinish; once left, the menu is loaded again.
 class MatchCaption : public Engine::ComponentOf<MatchCaption> {
@@ -40,6 +44,8 @@ public:
 
     // The line as it reads now.
     const std::string& Line() const;
+    // The line of the player's choices as it reads now ("" when there are none).
+    const std::string& ChoicesLine() const;
 
     // Hub listeners.
     void OnCharacterDead(Characters::Character* character, Characters::IDamageable* source);
@@ -79,9 +85,15 @@ private:
     static void WriteBetweenMatches(LineWriter& put, const Room& room, const Values& values);
     static void WritePlaying(LineWriter& put, const Room& room, const Values& values);
 
+    void WriteChoices(const Room& room);
+
     Engine::Ref<Engine::Text> caption;
     Values shown;
     std::array<char, 320> line{};
+    Engine::Ref<Engine::Text> choicesCaption;
+    Engine::Ref<Engine::Image> choicesBand;
+    Perks::ChoiceCaption::State choicesShown;
+    std::array<char, 200> choicesLine{};
     float leaveCountdown = 0.0f;
     bool leaving = false;
     bool left = false;

@@ -8,6 +8,8 @@
 #include "game/bots/BotPerkSelectionLogic.h"
 #include "game/bots/IBotPerks.h"
 #include "game/characters/Character.h"
+#include "game/perks/FirstOfferPerkChooser.h"
+#include "game/perks/PerkManager.h"
 #include "game/shell/EventManager.h"
 
 #include <vector>
@@ -82,6 +84,22 @@ TEST_F(PerkChoiceTest, ThePickIsUniformOverTheWholeList)
     for (const int count : counts) {
         EXPECT_GT(count, 60) << "about 100 of 397 each";
     }
+}
+
+// Without a stand-in the bot takes from the perk system's own list, and it
+// is the bots' logic that chooses, not a chooser of the perk system's.
+TEST_F(PerkChoiceTest, ARealBotTakesFromItsPerkManager)
+{
+    Character& other = *Bots(*room).at(1);
+    Engine::SceneObject& object = *other.GetSceneObject();
+    auto* manager = object.GetComponent<Development::Perks::PerkManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_GT(manager->PerkCount(), 0);
+    EXPECT_EQ(object.GetComponent<Development::Perks::FirstOfferPerkChooser>(), nullptr);
+    ASSERT_NE(object.GetComponent<Development::Bots::BotPerkSelectionLogic>(), nullptr);
+    const size_t before = manager->SelectedPerks().size();
+    LevelUp(other, 2);
+    EXPECT_EQ(manager->SelectedPerks().size(), before + 1);
 }
 
 } // namespace
