@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/bots/AutoplayPerkChoice.h"
 #include "game/bots/Bot.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterSeams.h"
@@ -50,9 +51,8 @@ void Autoplay::GiveBrain(Character& character, BotDifficulty difficulty)
     }
     Bot& brain = self.AddComponent<Bot>();
     character.Bot = &brain;
-    if (seams.AddBotPerkSelection != nullptr) {
-        seams.AddBotPerkSelection(character);
-    }
+    // The player is offered its own perks and ability: self-play takes them.
+    self.AddComponent<AutoplayPerkChoice>();
     brain.ChangeDifficulty(difficulty);
 }
 

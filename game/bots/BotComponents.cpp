@@ -1,6 +1,7 @@
 #include "game/bots/BotComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/bots/AutoplayPerkChoice.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
 #include "game/bots/BotPerkSelectionLogic.h"
@@ -25,6 +26,7 @@ void RegisterBotComponents(Engine::ComponentRegistry& registry)
     registry.Register<RatBot>();
     registry.Register<BotController>();
     registry.Register<BotPerkSelectionLogic>();
+    registry.Register<AutoplayPerkChoice>();
 }
 
 void InstallBotSeams(Engine::Runtime& runtime)

@@ -5,11 +5,14 @@
 
 #include "engine/core/ComponentOf.h"
 #include "game/abilities/repositories/AbilityRepository.h"
+#include "game/bots/Autoplay.h"
 #include "game/bots/BotPerkSelectionLogic.h"
 #include "game/bots/IBotPerks.h"
 #include "game/characters/Character.h"
+#include "game/match/Score.h"
 #include "game/perks/FirstOfferPerkChooser.h"
 #include "game/perks/PerkManager.h"
+#include "game/perks/PerkOffer.h"
 #include "game/shell/EventManager.h"
 
 #include <vector>
@@ -100,6 +103,24 @@ TEST_F(PerkChoiceTest, ARealBotTakesFromItsPerkManager)
     const size_t before = manager->SelectedPerks().size();
     LevelUp(other, 2);
     EXPECT_EQ(manager->SelectedPerks().size(), before + 1);
+}
+
+// A self-playing player answers its own offers: the perk at a level-up and
+// the ability at the ability's level, each closing the offer.
+TEST_F(PerkChoiceTest, ASelfPlayingPlayerTakesWhatItIsOffered)
+{
+    Development::Bots::Autoplay::GiveBrain(*enemy, Development::BotDifficulty::Hard);
+    auto* offer = enemy->GetComponent<Development::Perks::PerkOffer>();
+    ASSERT_NE(offer, nullptr);
+    const int abilityLevel = Development::Bots::BotPerkSelectionLogic::AbilityLevel();
+    auto* score = enemy->GetComponent<Development::Match::Score>();
+    ASSERT_NE(score, nullptr);
+    for (int level = 2; level <= abilityLevel; ++level) {
+        score->SetCurrentLvl(level);
+        Step(2);
+        EXPECT_FALSE(offer->IsOpen()) << "at level " << level;
+    }
+    EXPECT_EQ(offer->ChoicesMade(), abilityLevel - 1) << "a perk at each level before the ability's, then the ability";
 }
 
 } // namespace
