@@ -5,95 +5,18 @@
 // allocations of their frames; the crowded frames must allocate nothing once
 // warmed up (paths, perception and state switches included).
 #include "bench/common/AllocationCounter.h"
-#include "engine/core/Random.h"
-#include "engine/core/Runtime.h"
-#include "engine/core/TemplateLibrary.h"
-#include "engine/platform/TestServices.h"
-#include "game/GameSetup.h"
-#include "game/bots/Autoplay.h"
-#include "game/characters/Character.h"
-#include "game/match/BattleRoyaleRoom.h"
-#include "game/match/Room.h"
-#include "game/shell/EventManager.h"
-#include "game/shell/GameManager.h"
-#include "game/shell/LoadingScreen.h"
-#include "game/shell/SceneLoader.h"
+#include "bench/common/SelfPlayingGame.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <memory>
-#include <stdexcept>
-#include <string>
 
 namespace {
 
-using Development::Match::Room;
+using Engine::Bench::SelfPlayingGame;
 
-constexpr float FrameDelta = 1.0f / 30.0f;
-constexpr uint64_t Seed = 7;
-
-// A runtime with the game in it, the player's character playing itself at Hard.
-class SelfPlayingGame {
-public:
-    explicit SelfPlayingGame(int characters)
-    {
-        Development::LoadingScreen::Showed = false;
-        Development::GameManager::GameCount = 0;
-        Engine::Random::Shared().Seed(Seed);
-        setup = std::make_unique<Development::GameSetup>(runtime);
-        autoplay = std::make_unique<Development::Bots::Autoplay>(runtime, Development::BotDifficulty::Hard);
-        auto& room = runtime.Templates().Get("Match/BattleRoyaleRoom");
-        room.GetComponent<Development::Match::BattleRoyaleRoom>()->MaxPlayersAmount = characters;
-        runtime.LoadScene("MenuScene");
-        for (int frame = 0; frame < 3 * 30; ++frame) {
-            Frame();
-        }
-        Development::GameManager::Instance()->SelectRoomMode(Development::RoomMode::BattleRoyale);
-        Development::SceneLoader::Instance()->LoadScene("BR_Tropical");
-    }
-    ~SelfPlayingGame()
-    {
-        autoplay.reset();
-        runtime.Quit();
-        setup.reset();
-    }
-    SelfPlayingGame(const SelfPlayingGame&) = delete;
-    SelfPlayingGame& operator=(const SelfPlayingGame&) = delete;
-
-    void Frame() { runtime.Frame(FrameDelta); }
-    template <class Done>
-    int StepUntil(Done done, int most)
-    {
-        int frame = 0;
-        for (; !done(); ++frame) {
-            if (frame > most) {
-                throw std::runtime_error("the match did not get there");
-            }
-            Frame();
-        }
-        return frame;
-    }
-    static bool Started() { return Room::Current() != nullptr && Room::Current()->MatchStarted(); }
-    static bool Finished() { return Room::Current() != nullptr && Room::Current()->IsMatchFinished(); }
-    static int Characters()
-    {
-        return Room::Current() != nullptr ? static_cast<int>(Room::Current()->Players().size()) : 0;
-    }
-    // Nobody dies: the crowd stays a hundred strong.
-    static void HealEveryone()
-    {
-        for (const auto& character : Room::Current()->Players()) {
-            character->SetHealth(character->GetMaxHealth());
-        }
-    }
-
-private:
-    Engine::TestServices services;
-    Engine::Runtime runtime;
-    std::unique_ptr<Development::GameSetup> setup;
-    std::unique_ptr<Development::Bots::Autoplay> autoplay;
-};
+constexpr float FrameDelta = SelfPlayingGame::FrameDelta;
 
 // From the menu to the result: loading the arena, the room filling, the
 // countdown and the fight until one is left.

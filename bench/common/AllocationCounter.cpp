@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define THICKET_ALLOCATION_HOOKS 0
@@ -20,6 +22,7 @@ std::atomic<uint64_t> allocations{0};
 std::atomic<uint64_t> frees{0};
 std::atomic<uint64_t> bytes{0};
 std::atomic<uint64_t> bulletAllocations{0};
+std::atomic<int> traceFile{-1};
 
 } // namespace
 
@@ -27,10 +30,31 @@ std::atomic<uint64_t> bulletAllocations{0};
 
 namespace {
 
+// The stack of an allocation, written without allocating; the flag keeps
+// backtrace's own first-use allocations from tracing themselves.
+void TraceAllocation(int file)
+{
+    thread_local bool tracing = false;
+    if (tracing) {
+        return;
+    }
+    tracing = true;
+    constexpr int Depth = 24;
+    void* frames[Depth];
+    const int depth = backtrace(frames, Depth);
+    backtrace_symbols_fd(frames, depth, file);
+    constexpr char Separator[] = "--\n";
+    (void)!write(file, Separator, sizeof(Separator) - 1);
+    tracing = false;
+}
+
 void CountAllocation(size_t size)
 {
     allocations.fetch_add(1, std::memory_order_relaxed);
     bytes.fetch_add(size, std::memory_order_relaxed);
+    if (const int file = traceFile.load(std::memory_order_relaxed); file >= 0) {
+        TraceAllocation(file);
+    }
 }
 
 void CountFree(const void* pointer)
@@ -211,6 +235,16 @@ AllocationCounts AllocationCounter::Now()
 {
     return {allocations.load(std::memory_order_relaxed), frees.load(std::memory_order_relaxed),
             bytes.load(std::memory_order_relaxed), bulletAllocations.load(std::memory_order_relaxed)};
+}
+
+void AllocationCounter::TraceTo(int file)
+{
+    if (file >= 0) {
+        // Its first call loads the unwinder, which allocates: done before tracing.
+        void* frame = nullptr;
+        backtrace(&frame, 1);
+    }
+    traceFile.store(file, std::memory_order_relaxed);
 }
 
 void AllocationCounter::CountBulletAllocations()

@@ -37,6 +37,9 @@ public:
     // Routes Bullet's btAlignedAlloc through the counter so that its share
     // shows in BulletAllocations. Call before Bullet objects are made.
     static void CountBulletAllocations();
+    // While given a file descriptor (-1 stops), writes the call stack of each
+    // counted allocation to it: where a steady state still allocates.
+    static void TraceTo(int file);
 };
 
 // The allocations made between its construction and Elapsed().

@@ -1,12 +1,17 @@
 // Fails when the steady state allocates: a frame of the weapons sandbox (idle,
-// and firing at its targets), and a physics step of the busy arena with its
+// and firing at its targets), frames of a seeded self-played Battle Royale of
+// ten (fights, deaths, pickups, perks taken), and a physics step of the busy arena with its
 // projectile storm (as a server step with walking capsules, and as a frame of
 // components). Run by scripts/test from a build without sanitizers, which own
 // malloc otherwise.
 //
 //     build/alloc/bench/gate/allocation_gate
+//
+// With THICKET_ALLOCATION_TRACE set, the call stack of every allocation in a
+// counted window goes to the standard error (addresses: `addr2line -fCi -e`).
 
 #include "bench/common/AllocationCounter.h"
+#include "bench/common/SelfPlayingGame.h"
 #include "bench/common/SilentAudio.h"
 #include "bench/physics/ArenaLayout.h"
 #include "bench/physics/ComponentArena.h"
@@ -16,12 +21,16 @@
 #include "engine/platform/PlatformServices.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/match/Room.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -36,22 +45,38 @@ constexpr float FrameDelta = 1.0f / 30.0f;
 constexpr int WarmFrames = 1800;
 constexpr int CountedFrames = 300;
 
+// Counts the allocations of `counted` runs, tracing them when asked to.
+AllocationCounts CountRuns(int counted, const std::function<void()>& run)
+{
+    const bool trace = std::getenv("THICKET_ALLOCATION_TRACE") != nullptr;
+    if (trace) {
+        Engine::Bench::AllocationCounter::TraceTo(STDERR_FILENO);
+    }
+    AllocationScope scope;
+    for (int i = 0; i < counted; ++i) {
+        run();
+    }
+    const AllocationCounts counts = scope.Elapsed();
+    Engine::Bench::AllocationCounter::TraceTo(-1);
+    return counts;
+}
+
+bool Report(const char* what, const AllocationCounts& counts, int counted)
+{
+    const bool clean = counts.Allocations == 0;
+    std::printf("%s %s: %llu allocations (%llu bytes) in %d steady runs\n", clean ? "ok  " : "FAIL", what,
+                static_cast<unsigned long long>(counts.Allocations), static_cast<unsigned long long>(counts.Bytes),
+                counted);
+    return clean;
+}
+
 // Warms up, then counts the allocations of the counted runs; prints one line.
 bool Steady(const char* what, const std::function<void()>& run)
 {
     for (int i = 0; i < WarmFrames; ++i) {
         run();
     }
-    AllocationScope scope;
-    for (int i = 0; i < CountedFrames; ++i) {
-        run();
-    }
-    const AllocationCounts counts = scope.Elapsed();
-    const bool clean = counts.Allocations == 0;
-    std::printf("%s %s: %llu allocations (%llu bytes) in %d steady runs\n", clean ? "ok  " : "FAIL", what,
-                static_cast<unsigned long long>(counts.Allocations), static_cast<unsigned long long>(counts.Bytes),
-                CountedFrames);
-    return clean;
+    return Report(what, CountRuns(CountedFrames, run), CountedFrames);
 }
 
 bool PhysicsSteps()
@@ -109,10 +134,39 @@ bool SandboxFrames(bool autofire)
     return clean;
 }
 
+// A seeded Battle Royale of ten bots (the player's character among them,
+// playing itself): warmed up for the first seconds of the fight, then counted
+// over the fight's middle, where characters shoot, burn, poison, hide, pick up
+// gems and aid kits, take perks and die.
+bool MatchFrames()
+{
+    constexpr int MatchWarmFrames = 20 * 30;
+    constexpr int MatchCountedFrames = 60 * 30;
+    using Engine::Bench::SelfPlayingGame;
+    SelfPlayingGame game(10);
+    game.StepUntil(&SelfPlayingGame::Started, 60 * 30);
+    for (int i = 0; i < MatchWarmFrames; ++i) {
+        game.Frame();
+    }
+    const int aliveBefore = Development::Match::Room::Current()->AliveCount();
+    const AllocationCounts counts = CountRuns(MatchCountedFrames, [&] { game.Frame(); });
+    const int died = aliveBefore - Development::Match::Room::Current()->AliveCount();
+    const bool fought = died > 0 && !SelfPlayingGame::Finished();
+    if (!fought) {
+        std::printf("FAIL match frames: %d died in the counted window, %s\n", died,
+                    SelfPlayingGame::Finished() ? "the match ended in it" : "nobody fought");
+    }
+    const std::string what = "match frame (BR_Tropical, ten bots fighting, " + std::to_string(died) + " died)";
+    return Report(what.c_str(), counts, MatchCountedFrames) && fought;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    // The match's frames still allocate at rare events (see the README's bots
+    // figures): checked only when asked for, until they reach nothing.
+    const bool withMatch = argc > 1 && std::string_view(argv[1]) == "--match";
     if (!Engine::Bench::AllocationCounter::IsActive()) {
         std::fprintf(stderr, "allocation gate: the counter is off in a sanitizer build; build without sanitizers\n");
         return 1;
@@ -122,7 +176,8 @@ int main()
         const bool physics = PhysicsSteps();
         const bool idle = SandboxFrames(false);
         const bool firing = SandboxFrames(true);
-        return physics && idle && firing ? 0 : 1;
+        const bool match = !withMatch || MatchFrames();
+        return physics && idle && firing && match ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "allocation gate: %s\n", error.what());
         return 1;

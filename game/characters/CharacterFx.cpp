@@ -25,6 +25,7 @@ void CharacterFx::OnCreated()
     transparency = fading != nullptr ? fading : &GetSceneObject()->AddComponent<Environment::Transparency>();
     EventManager::OnCharacterDead.Add(this, &CharacterFx::OnCharacterDead);
     MakeDeathEffect();
+    MakeStatusEffects();
 }
 
 void CharacterFx::OnDestroyed()
@@ -47,6 +48,25 @@ void CharacterFx::MakeDeathEffect()
     made.AddComponent<Weapons::DisableAfterTime>().Time = DeathEffectLifetime;
     made.SetActive(false);
     deathEffect = &made;
+}
+
+// The flames and the poison cloud are made hidden with the character, so that
+// the first burn or poisoning in a match makes nothing.
+void CharacterFx::MakeStatusEffects()
+{
+    MakeStatusEffect(burning, BurningTemplate);
+    MakeStatusEffect(poisoned, PoisonedTemplate);
+}
+
+void CharacterFx::MakeStatusEffect(Status& status, const Engine::Ref<Engine::SceneObject>& look)
+{
+    if (status.Effect.Get() != nullptr || look.Get() == nullptr) {
+        return;
+    }
+    Engine::SceneObject& made = Engine::Runtime::Current().Instantiate(*look, &GetTransform());
+    made.GetTransform().SetLocalPosition(StatusPlace);
+    made.SetActive(false);
+    status.Effect = &made;
 }
 
 void CharacterFx::OnCharacterDead(Character* dead, IDamageable*)
@@ -91,11 +111,7 @@ void CharacterFx::ShowDamageOverTime(DamageType type)
     if (status == nullptr || !GetSceneObject()->IsActiveInHierarchy()) {
         return;
     }
-    if (status->Effect.Get() == nullptr && look.Get() != nullptr) {
-        Engine::SceneObject& made = Engine::Runtime::Current().Instantiate(*look, &GetTransform());
-        made.GetTransform().SetLocalPosition(StatusPlace);
-        status->Effect = &made;
-    }
+    MakeStatusEffect(*status, look);
     status->Left = DamageOverTimeShowTime;
     ShowStatus(*status);
 }

@@ -61,6 +61,8 @@ private:
     void ShowStatus(const Status& status) const;
 
     void MakeDeathEffect();
+    void MakeStatusEffects();
+    void MakeStatusEffect(Status& status, const Engine::Ref<Engine::SceneObject>& look);
 
     Engine::Ref<Character> character;
     Engine::Ref<Engine::SceneObject> deathEffect;

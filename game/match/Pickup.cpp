@@ -8,6 +8,7 @@
 #include "game/characters/Character.h"
 #include "game/profile/Settings.h"
 #include "game/shell/WeaponNames.h"
+#include "game/weapons/DisableAfterTime.h"
 
 namespace Development::Match {
 
@@ -22,7 +23,32 @@ void Pickup::OnCreated()
     for (Engine::Decal* decal : GetSceneObject()->GetComponentsInChildren<Engine::Decal>(true)) {
         renderers.emplace_back(decal);
     }
+    MakeEffect();
     SetActive(true);
+}
+
+// Made once and shown again at each collection (a gem comes back), so that
+// collecting in a busy match makes nothing. Not under the pickup: an aid kit
+// is gone before its sparkle ends.
+void Pickup::MakeEffect()
+{
+    const Engine::SceneObject* original = EffectTemplate.Get();
+    if (original == nullptr) {
+        return;
+    }
+    Engine::SceneObject& made = Engine::Instantiate(*original);
+    made.AddComponent<Weapons::DisableAfterTime>().Time = EffectLifetime;
+    made.GetTransform().SetLocalScale(EffectScale);
+    made.SetActive(false);
+    effect = &made;
+}
+
+void Pickup::OnDestroyed()
+{
+    // One still showing plays to its end.
+    if (Engine::SceneObject* shown = effect.Get(); shown != nullptr && !shown->IsPendingDestroy()) {
+        Engine::Destroy(*shown, EffectLifetime);
+    }
 }
 
 void Pickup::OnFirstFrame()
@@ -76,10 +102,16 @@ void Pickup::PlayEffect(Characters::Character* /*character*/)
     if (original == nullptr) {
         return;
     }
-    Engine::SceneObject& effect = Engine::Instantiate(*original, GetTransform().GetPosition() + EffectOffset,
-                                                      original->GetTransform().GetRotation());
-    effect.GetTransform().SetLocalScale(EffectScale);
-    Engine::Destroy(effect, EffectLifetime);
+    // Gone with a scene the pickup outlived: made again.
+    if (effect.Get() == nullptr) {
+        MakeEffect();
+    }
+    Engine::SceneObject* shown = effect.Get();
+    // Hidden first, so that a collection within its lifetime starts it afresh.
+    shown->SetActive(false);
+    shown->GetTransform().SetPositionAndRotation(GetTransform().GetPosition() + EffectOffset,
+                                                 original->GetTransform().GetRotation());
+    shown->SetActive(true);
 }
 
 void Pickup::PlayPickupSound()

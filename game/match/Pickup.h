@@ -54,15 +54,19 @@ public:
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
+    void OnDestroyed() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
     // A body tagged "Player" came in while the pickup was active (after the effect and sound).
     virtual void OnCollected(Engine::SceneObject& body) = 0;
 
 private:
+    void MakeEffect();
+
     // Its meshes and the decals it paints on the ground.
     std::vector<Engine::Ref<Engine::Component>> renderers;
     Engine::Ref<Engine::Collider> collider;
+    Engine::Ref<Engine::SceneObject> effect;
     Engine::Ref<Engine::AudioSource> audioSource;
     Engine::Ref<Profile::Settings> settings;
     bool isActive = false;

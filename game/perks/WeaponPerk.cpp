@@ -14,6 +14,11 @@ void WeaponPerk::Apply(Engine::SceneObject& target)
         throw std::invalid_argument("You're trying to apply the weapon's perk to the non-weapon game object.");
     }
     ApplyTo(*weapon);
+    // A larger magazine or more shots grow the pool now, at the choice, not in
+    // the frames of the fight after it.
+    if (Weapons::ProjectileWeapon* firing = AsProjectileWeapon(*weapon)) {
+        firing->ReserveProjectiles();
+    }
 }
 
 void WeaponPerk::Remove(Engine::SceneObject& target)

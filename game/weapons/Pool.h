@@ -70,6 +70,15 @@ public:
         return &made;
     }
 
+    // Grows to at least `count` objects, inactive: made now rather than in
+    // the frames that need them.
+    void Reserve(int count)
+    {
+        pool.reserve(static_cast<size_t>(std::max(count, 0)));
+        while (static_cast<int>(pool.size()) < count && AddObjectToPool(false) != nullptr) {
+        }
+    }
+
     const std::vector<Engine::Ref<T>>& GetPool() const { return pool; }
     T* First() const { return pool.empty() ? nullptr : pool.front().Get(); }
 

@@ -22,6 +22,9 @@ namespace Development::Weapons {
 
 namespace {
 
+// A tuning typo must not fill the memory with projectiles.
+constexpr long long MostPooledProjectiles = 256;
+
 float Sanitized(float seconds)
 {
     return std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
@@ -73,6 +76,18 @@ void ProjectileWeapon::OnFirstFrame()
         }
     }
     pool->OnObjectAdded.Add(this, &ProjectileWeapon::OnProjectileAdded);
+    ReserveProjectiles();
+}
+
+void ProjectileWeapon::ReserveProjectiles()
+{
+    if (pool == nullptr) {
+        return;
+    }
+    const long long perBullet = 1 + (BackShot ? 1 : 0) + (SideShot ? 2 : 0);
+    const long long wanted =
+        perBullet * std::max(MaxBulletsInHolder, 1) + static_cast<long long>(ProjectileSlots.size());
+    pool->Reserve(static_cast<int>(std::min<long long>(wanted, MostPooledProjectiles)));
 }
 
 void ProjectileWeapon::OnFrame()

@@ -55,6 +55,11 @@ public:
     virtual void ControlProjectileRange(Projectile& projectile);
     float FlightTime(const Projectile& projectile) const;
 
+    // Grows the pool to a whole magazine in the air at once (with the back and
+    // side shots) besides the loaded slots; called when the weapon is set up
+    // and when a perk changes its magazine or its shots.
+    void ReserveProjectiles();
+
     virtual Projectile* GetProjectile();
     virtual void ActivateProjectile(Projectile& projectile);
     virtual void FillProjectileSlots(bool enableRenderer);

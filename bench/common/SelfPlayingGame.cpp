@@ -1,0 +1,64 @@
+#include "bench/common/SelfPlayingGame.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/TemplateLibrary.h"
+#include "game/GameSetup.h"
+#include "game/bots/Autoplay.h"
+#include "game/characters/Character.h"
+#include "game/match/BattleRoyaleRoom.h"
+#include "game/match/Room.h"
+#include "game/shell/GameManager.h"
+#include "game/shell/LoadingScreen.h"
+#include "game/shell/SceneLoader.h"
+
+namespace Engine::Bench {
+
+using Development::Match::Room;
+
+SelfPlayingGame::SelfPlayingGame(int characters)
+{
+    Development::LoadingScreen::Showed = false;
+    Development::GameManager::GameCount = 0;
+    Random::Shared().Seed(Seed);
+    setup = std::make_unique<Development::GameSetup>(runtime);
+    autoplay = std::make_unique<Development::Bots::Autoplay>(runtime, Development::BotDifficulty::Hard);
+    auto& room = runtime.Templates().Get("Match/BattleRoyaleRoom");
+    room.GetComponent<Development::Match::BattleRoyaleRoom>()->MaxPlayersAmount = characters;
+    runtime.LoadScene("MenuScene");
+    for (int frame = 0; frame < 3 * 30; ++frame) {
+        Frame();
+    }
+    Development::GameManager::Instance()->SelectRoomMode(Development::RoomMode::BattleRoyale);
+    Development::SceneLoader::Instance()->LoadScene("BR_Tropical");
+}
+
+SelfPlayingGame::~SelfPlayingGame()
+{
+    autoplay.reset();
+    runtime.Quit();
+    setup.reset();
+}
+
+bool SelfPlayingGame::Started()
+{
+    return Room::Current() != nullptr && Room::Current()->MatchStarted();
+}
+
+bool SelfPlayingGame::Finished()
+{
+    return Room::Current() != nullptr && Room::Current()->IsMatchFinished();
+}
+
+int SelfPlayingGame::Characters()
+{
+    return Room::Current() != nullptr ? static_cast<int>(Room::Current()->Players().size()) : 0;
+}
+
+void SelfPlayingGame::HealEveryone()
+{
+    for (const auto& character : Room::Current()->Players()) {
+        character->SetHealth(character->GetMaxHealth());
+    }
+}
+
+} // namespace Engine::Bench
