@@ -44,6 +44,7 @@ public:
     {
         Entry entry = MakeMemberEntry(target, method);
         entries.push_back(entry);
+        ReserveSnapshot();
     }
 
     template <class T, class M>
@@ -65,6 +66,7 @@ public:
         entry.Invoke = &InvokeCallback;
         callbacks.push_back(std::move(owned));
         entries.push_back(entry);
+        ReserveSnapshot();
         return {entry.Token};
     }
 
@@ -154,6 +156,20 @@ private:
             return;
         }
         std::erase_if(callbacks, [callback](const auto& owned) { return owned.get() == callback; });
+    }
+
+    // The outermost raise's snapshot grows with the listeners as they are
+    // added (when things are made), not at the first raise in a busy frame.
+    // Not while raising: that raise walks the buffer.
+    void ReserveSnapshot()
+    {
+        if (depth > 0) {
+            return;
+        }
+        if (snapshots.empty()) {
+            snapshots.push_back(std::make_unique<std::vector<Entry>>());
+        }
+        snapshots.front()->reserve(entries.capacity());
     }
 
     void FinishRaise()

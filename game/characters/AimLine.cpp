@@ -21,10 +21,18 @@ void AimLine::Steer(const Vector3& eulerDegrees)
     steeredFrame = Engine::Time::FrameCount();
 }
 
+namespace {
+
+constexpr size_t MostHitsAlongTheLine = 32;
+
+} // namespace
+
 void AimLine::OnFirstFrame()
 {
     shootController = GetTransform().GetRoot().GetSceneObject().GetComponent<ShootController>();
     obstacleMask = ~(1 << Engine::LayerNames::Index("Projectile"));
+    // Room for a crowd along the line, so that the ray needs no more in a fight.
+    hits.reserve(MostHitsAlongTheLine);
     Size();
     GetTransform().SetParent(nullptr);
 }

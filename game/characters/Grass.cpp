@@ -21,6 +21,7 @@ using Events::EventManager;
 namespace {
 
 const std::vector<Engine::Ref<Grass>> NoBushes;
+constexpr size_t MostBushesAtOnce = 8;
 
 } // namespace
 
@@ -50,7 +51,11 @@ std::vector<Engine::Ref<Grass>>* Grass::ListOf(const Character& character, bool 
     if (!make) {
         return nullptr;
     }
-    return &all.emplace_back(Inside{Engine::Ref<Character>(const_cast<Character*>(&character)), {}}).Bushes;
+    std::vector<Engine::Ref<Grass>>& bushes =
+        all.emplace_back(Inside{Engine::Ref<Character>(const_cast<Character*>(&character)), {}}).Bushes;
+    // Overlapping bushes while walking through a thicket fit without growing.
+    bushes.reserve(MostBushesAtOnce);
+    return &bushes;
 }
 
 const std::vector<Engine::Ref<Grass>>& Grass::BushesOf(const Character& character)
