@@ -49,6 +49,8 @@ public:
     void SetRendererState(bool state) const;
     void PlayPickupSound();
     virtual void PlayEffect(Characters::Character* character);
+    // The sparkle shown where it is taken, made with the pickup (none without a template).
+    Engine::SceneObject* Effect() const { return effect.Get(); }
     Engine::Routine HideAndDestroyWithDelay(float delay);
 
 protected:

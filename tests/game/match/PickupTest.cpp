@@ -25,6 +25,7 @@ using Development::RoomMode;
 using Development::Events::EventManager;
 using Development::Match::AidKit;
 using Development::Match::LevelRepository;
+using Development::Match::Pickup;
 using Development::Match::PickupManager;
 using Development::Match::Room;
 using Development::Match::Score;
@@ -219,6 +220,45 @@ TEST_F(PickupTest, AnAidKitHealsUpToTheMaximumAndIsGoneTwoSecondsLater)
     StepSeconds(0.2f);
     EXPECT_FALSE(kit) << "destroyed two seconds after it was taken";
     EXPECT_EQ(Pickups().AidKits().size(), 1u) << "the list keeps the entry, which reads as gone";
+}
+
+// The sparkle is made with the pickup and shown again at each collection, so
+// that collecting makes nothing in a busy match; an aid kit's plays on after
+// the kit is gone.
+TEST_F(PickupTest, TheSparkleIsMadeOnceShownWhereThePickupIsTakenAndOutlivesAnAidKit)
+{
+    Room& room = StartDeathmatch();
+    Character& player = *room.GetPlayer();
+    ScoreGemPickup& gem = *Pickups().ScoreGems().front().Get();
+    const Engine::Ref<Engine::SceneObject> sparkle = gem.Effect();
+    ASSERT_TRUE(sparkle) << "the gem's template names an effect";
+    EXPECT_FALSE(sparkle->IsActiveSelf());
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        player.GetTransform().SetPosition(gem.GetTransform().GetPosition());
+        ASSERT_TRUE(StepUntil([&] { return !gem.IsActive(); }, 0.5f));
+        EXPECT_EQ(gem.Effect(), sparkle.Get());
+        EXPECT_TRUE(sparkle->IsActiveSelf());
+        EXPECT_LT(Engine::Vector3::Distance(sparkle->GetTransform().GetPosition(),
+                                            gem.GetTransform().GetPosition() + gem.EffectOffset),
+                  0.01f);
+        MoveAway(player, 0.0f);
+        StepSeconds(Pickup::EffectLifetime + 0.1f);
+        EXPECT_FALSE(sparkle->IsActiveSelf()) << "hidden after its lifetime";
+        ASSERT_TRUE(StepUntil([&] { return gem.IsActive(); }, 25.0f));
+    }
+
+    const Engine::Ref<AidKit> kit = Pickups().SpawnAidKit(player.GetTransform().GetPosition());
+    const Engine::Ref<Engine::SceneObject> kitSparkle = kit->Effect();
+    ASSERT_TRUE(kitSparkle);
+    player.SetHealth(50);
+    player.GetTransform().SetPosition(kit->GetTransform().GetPosition());
+    ASSERT_TRUE(StepUntil([&] { return !kit->IsActive(); }, 0.5f));
+    StepSeconds(2.1f);
+    EXPECT_FALSE(kit);
+    EXPECT_TRUE(kitSparkle) << "plays to its end";
+    StepSeconds(Pickup::EffectLifetime);
+    EXPECT_FALSE(kitSparkle);
 }
 
 TEST_F(PickupTest, AnAidKitNobodyTakesGoesAwayWithinItsLifetime)

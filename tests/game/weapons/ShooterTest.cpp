@@ -3,6 +3,8 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "game/characters/Character.h"
+#include "game/perks/BackShotPerk.h"
+#include "game/perks/SideShotPerk.h"
 #include "game/weapons/MultipleConsecutiveShooter.h"
 #include "game/weapons/MultipleRowsShooter.h"
 #include "game/weapons/ProjectileWeapon.h"
@@ -81,6 +83,30 @@ TEST_F(ShooterTest, SideAndBackShotsComeFreeWithEveryProjectile)
     EXPECT_EQ(CountFlying(weapon), 12);
     EXPECT_EQ(weapon.CurrentBulletsInHolder(), 6);
     EXPECT_EQ(FlyingYaws(weapon), (std::vector<float>{-170, -100, -90, -80, -10, 0, 10, 80, 90, 100, 170, 180}));
+}
+
+// Projectiles are made when the weapon is set up and when a perk adds shots,
+// never in the frames of a fight: a whole magazine fired at once takes them
+// all from the pool.
+TEST_F(ShooterTest, ThePoolHoldsAWholeMagazineInTheAirAndGrowsWhenAPerkAddsShots)
+{
+    WeaponSpec spec;
+    spec.ProjectilesPerShot = 3;
+    spec.Magazine = 9;
+    ProjectileWeapon& weapon = Armed(spec);
+    const size_t slots = weapon.ProjectileSlots.size();
+    EXPECT_EQ(weapon.GetPool()->GetPool().size(), 9 + slots);
+    Development::Perks::BackShotPerk back;
+    back.Apply(*weapon.GetSceneObject());
+    Development::Perks::SideShotPerk sides;
+    sides.Apply(*weapon.GetSceneObject());
+    const size_t pooled = weapon.GetPool()->GetPool().size();
+    EXPECT_EQ(pooled, 9 * 4 + slots) << "each bullet also flies back and to both sides";
+    for (int volley = 0; volley < 3; ++volley) {
+        FireVolley(weapon);
+    }
+    EXPECT_EQ(CountFlying(weapon), 36);
+    EXPECT_EQ(weapon.GetPool()->GetPool().size(), pooled) << "nothing made while firing";
 }
 
 TEST_F(ShooterTest, TheLastBulletFliesInTheLeftmostLane)
