@@ -208,8 +208,9 @@ const std::vector<Match::AidKit*>& Bot::AidKits()
 {
     aidKits.clear();
     if (const Match::PickupManager* pickups = pickupManager.Get()) {
+        // Those back in the manager's pool are not in the arena.
         for (const auto& kit : pickups->AidKits()) {
-            if (Match::AidKit* present = kit.Get()) {
+            if (Match::AidKit* present = kit.Get(); present != nullptr && present->IsActiveAndEnabled()) {
                 aidKits.push_back(present);
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
 #include "game/characters/Character.h"
 #include "game/shell/EventManager.h"
 
@@ -11,8 +12,31 @@ using Events::EventManager;
 
 void AidKit::OnEnabled()
 {
-    const float lifetime = Engine::Random::Shared().Range(DestroyTimeFrom, DestroyTimeTo);
-    Engine::Destroy(*GetSceneObject(), lifetime);
+    SetActive(true);
+    GoAwayIn(Engine::Random::Shared().Range(DestroyTimeFrom, DestroyTimeTo));
+}
+
+void AidKit::GoAwayIn(float seconds)
+{
+    goneAt = static_cast<double>(Engine::Time::SinceStart()) + seconds;
+}
+
+void AidKit::OnFrame()
+{
+    if (Engine::Time::SinceStart() >= goneAt) {
+        GoAway();
+    }
+}
+
+// Back to the pool, or destroyed when it has none.
+void AidKit::GoAway()
+{
+    Engine::SceneObject* pool = home.Get();
+    if (pool == nullptr) {
+        Engine::Destroy(*GetSceneObject());
+        return;
+    }
+    GetTransform().SetParent(&pool->GetTransform());
 }
 
 void AidKit::OnCollected(Engine::SceneObject& body)
@@ -22,7 +46,8 @@ void AidKit::OnCollected(Engine::SceneObject& body)
         return;
     }
     Heal(*character);
-    StartRoutine(HideAndDestroyWithDelay(GoneAfterPickUp));
+    SetActive(false);
+    GoAwayIn(GoneAfterPickUp);
     EventManager::AidKitPickedUp.Raise(this, character);
 }
 

@@ -14,12 +14,16 @@ class IDamageable;
 namespace Development::Match {
 
 class AidKit;
+class Room;
 class Score;
 class ScoreGemPickup;
 
 // The match's pickups: it puts a score gem on every gem place of the arena,
-// keeps the list of gems that can be collected now and of the aid kits it
-// dropped (for the bots), and drops an aid kit by chance where a character dies.
+// keeps the list of gems that can be collected now and of its aid kits (for
+// the bots), and drops an aid kit by chance where a character dies. The kits
+// are made when the match starts, one for each character (deaths that close
+// together are rare; more are made then), and go back to their pool when
+// taken or expired, so that a death in a busy match makes nothing.
 class PickupManager : public Engine::ComponentOf<PickupManager> {
 public:
     // Aid kits land a little above where the character stood.
@@ -37,7 +41,8 @@ public:
         f("ScoreGemTemplate", &PickupManager::ScoreGemTemplate);
     }
 
-    // Every aid kit dropped this match; a kit picked up or expired reads as null.
+    // Every aid kit of the match; those not lying in the arena now are inactive
+    // in the hierarchy (back in the pool).
     const std::vector<Engine::Ref<AidKit>>& AidKits() const { return aidKits; }
     const std::vector<Engine::Ref<ScoreGemPickup>>& ScoreGems() const { return scoreGems; }
     AidKit* SpawnAidKit(const Engine::Vector3& position);
@@ -46,6 +51,7 @@ public:
     void OnPlayerDead(Characters::Character* character, Characters::IDamageable* source);
     void OnScoreGemPickedUp(ScoreGemPickup* gem, Score* score);
     void OnScoreGemRespawned(ScoreGemPickup* gem);
+    void OnMatchStarted(Room* room);
 
 protected:
     void OnCreated() override;
@@ -54,9 +60,14 @@ protected:
 
 private:
     void PlaceScoreGems();
+    void MakeAidKits(int count);
+    AidKit* MakeAidKit();
+    AidKit* FreeAidKit() const;
 
     std::vector<Engine::Ref<AidKit>> aidKits;
     std::vector<Engine::Ref<ScoreGemPickup>> scoreGems;
+    // The inactive holder of the kits waiting to be dropped.
+    Engine::Ref<Engine::SceneObject> kitPool;
     bool listening = false;
 };
 

@@ -190,10 +190,14 @@ TEST_P(AidKitDropTest, DeathsDropAidKitsByChance)
     for (int i = 0; i < 3; ++i) {
         Bots(room)[static_cast<size_t>(i)]->TakeDamage(blow);
     }
-    EXPECT_EQ(static_cast<int>(Pickups().AidKits().size()), GetParam().Drops);
+    int lying = 0;
     for (const auto& kit : Pickups().AidKits()) {
-        EXPECT_NEAR(kit->GetTransform().GetPosition().y, PickupManager::DropHeight, 0.01f);
+        if (kit->IsActiveAndEnabled()) {
+            ++lying;
+            EXPECT_NEAR(kit->GetTransform().GetPosition().y, PickupManager::DropHeight, 0.01f);
+        }
     }
+    EXPECT_EQ(lying, GetParam().Drops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Chances, AidKitDropTest,
@@ -216,16 +220,16 @@ TEST_F(PickupTest, AnAidKitHealsUpToTheMaximumAndIsGoneTwoSecondsLater)
     EXPECT_EQ(player.GetHealth(), player.GetMaxHealth());
     EXPECT_FALSE(kit->IsActive());
     StepSeconds(1.9f);
-    EXPECT_TRUE(kit);
+    EXPECT_TRUE(kit->IsActiveAndEnabled());
     StepSeconds(0.2f);
-    EXPECT_FALSE(kit) << "destroyed two seconds after it was taken";
-    EXPECT_EQ(Pickups().AidKits().size(), 1u) << "the list keeps the entry, which reads as gone";
+    ASSERT_TRUE(kit) << "kept for the next drop";
+    EXPECT_FALSE(kit->IsActiveAndEnabled()) << "back in the pool two seconds after it was taken";
 }
 
 // The sparkle is made with the pickup and shown again at each collection, so
 // that collecting makes nothing in a busy match; an aid kit's plays on after
-// the kit is gone.
-TEST_F(PickupTest, TheSparkleIsMadeOnceShownWhereThePickupIsTakenAndOutlivesAnAidKit)
+// the kit has gone back to its pool.
+TEST_F(PickupTest, TheSparkleIsMadeOnceShownWhereThePickupIsTakenAndOutlastsAnAidKit)
 {
     Room& room = StartDeathmatch();
     Character& player = *room.GetPlayer();
@@ -255,10 +259,11 @@ TEST_F(PickupTest, TheSparkleIsMadeOnceShownWhereThePickupIsTakenAndOutlivesAnAi
     player.GetTransform().SetPosition(kit->GetTransform().GetPosition());
     ASSERT_TRUE(StepUntil([&] { return !kit->IsActive(); }, 0.5f));
     StepSeconds(2.1f);
-    EXPECT_FALSE(kit);
-    EXPECT_TRUE(kitSparkle) << "plays to its end";
+    EXPECT_FALSE(kit->IsActiveAndEnabled()) << "the kit is back in its pool";
+    EXPECT_TRUE(kitSparkle->IsActiveSelf()) << "plays to its end";
     StepSeconds(Pickup::EffectLifetime);
-    EXPECT_FALSE(kitSparkle);
+    EXPECT_FALSE(kitSparkle->IsActiveSelf());
+    EXPECT_EQ(kit->Effect(), kitSparkle.Get());
 }
 
 TEST_F(PickupTest, AnAidKitNobodyTakesGoesAwayWithinItsLifetime)
@@ -269,9 +274,42 @@ TEST_F(PickupTest, AnAidKitNobodyTakesGoesAwayWithinItsLifetime)
     const float from = kit->DestroyTimeFrom;
     const float to = kit->DestroyTimeTo;
     StepSeconds(from - 0.1f);
-    EXPECT_TRUE(kit);
+    EXPECT_TRUE(kit->IsActiveAndEnabled());
     StepSeconds(to - from + 0.2f);
-    EXPECT_FALSE(kit);
+    EXPECT_FALSE(kit->IsActiveAndEnabled());
+}
+
+// The kits are made when the match starts, one per character, and dropped
+// again after they went back: deaths make none while enough are free.
+TEST_F(PickupTest, AidKitsComeFromAPoolMadeAtTheStartAndGoBackToIt)
+{
+    Room& room = StartDeathmatch();
+    MoveAway(*room.GetPlayer(), 0.0f);
+    const size_t made = Pickups().AidKits().size();
+    EXPECT_EQ(made, room.Players().size());
+    for (const auto& kit : Pickups().AidKits()) {
+        EXPECT_FALSE(kit->IsActiveAndEnabled()) << "waiting in the pool";
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<Engine::Ref<AidKit>> dropped;
+        for (size_t i = 0; i < made; ++i) {
+            dropped.emplace_back(Pickups().SpawnAidKit({12.0f, 0.2f, 12.0f - static_cast<float>(i)}));
+        }
+        EXPECT_EQ(Pickups().AidKits().size(), made);
+        for (const auto& kit : dropped) {
+            ASSERT_TRUE(kit);
+            EXPECT_TRUE(kit->IsActiveAndEnabled());
+            EXPECT_TRUE(kit->IsActive()) << "collectable again";
+        }
+        StepSeconds(dropped.front()->DestroyTimeTo + 0.2f);
+    }
+    Pickups().SpawnAidKit({0.0f, 0.2f, 12.0f});
+    Step();
+    for (size_t i = 0; i <= made; ++i) {
+        Pickups().SpawnAidKit({12.0f, 0.2f, -static_cast<float>(i)});
+    }
+    EXPECT_EQ(Pickups().AidKits().size(), made + 2) << "more are made when all lie about";
 }
 
 } // namespace
