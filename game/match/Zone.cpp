@@ -38,6 +38,15 @@ void Zone::OnCreated()
     SetOutlineVisible(false);
 }
 
+void Zone::ResetForReuse()
+{
+    StopShrinking();
+    IsActive = false;
+    currentTickTimer = 0.0f;
+    SetVisible(false);
+    SetOutlineVisible(false);
+}
+
 void Zone::SetZoneSize(float newRadius)
 {
     radius = newRadius;

@@ -65,6 +65,9 @@ public:
     Engine::RoutineHandle StartShrink(Zone& another, float speed);
     // A shrink in progress freezes where it is.
     void StopShrinking();
+    // As when made: hidden, its tick timer and shrinking cleared (a zone
+    // manager makes an old circle over into a new one).
+    void ResetForReuse();
 
 protected:
     void OnCreated() override;

@@ -67,9 +67,11 @@ Zone* ZoneManager::GenerateZone(const Engine::Vector3& position, float radius, i
         Engine::Log::Error("ZoneManager has no zone template");
         return nullptr;
     }
-    Engine::SceneObject& made = Engine::Instantiate(*original, position + Engine::Vector3{0.0f, Height, 0.0f},
-                                                    original->GetTransform().GetRotation());
-    Zone* zone = made.GetComponent<Zone>();
+    const Engine::Vector3 at = position + Engine::Vector3{0.0f, Height, 0.0f};
+    Zone* zone = ReuseSpareZone(at, original->GetTransform().GetRotation());
+    if (zone == nullptr) {
+        zone = Engine::Instantiate(*original, at, original->GetTransform().GetRotation()).GetComponent<Zone>();
+    }
     zone->SetBaseDamage(damage);
     zone->SetZoneSize(radius);
     zone->TickTime = tickTime;
@@ -105,11 +107,28 @@ Engine::Vector2 ZoneManager::GetRandomPosInCircle(float radius)
     return {distance * std::cos(angle), distance * std::sin(angle)};
 }
 
+// Back as it was made: hidden, still, not hurting anyone.
+Zone* ZoneManager::ReuseSpareZone(const Engine::Vector3& position, const Engine::Quaternion& rotation)
+{
+    Zone* zone = spareZone.Get();
+    if (zone == nullptr) {
+        return nullptr;
+    }
+    spareZone.Reset();
+    zone->GetTransform().SetPositionAndRotation(position, rotation);
+    zone->GetSceneObject()->SetActive(true);
+    zone->ResetForReuse();
+    return zone;
+}
+
 void ZoneManager::SetCurrentZone(Zone* zone)
 {
     Zone* previous = currentZone.Get();
     if (previous != nullptr && previous != zone) {
-        Engine::Destroy(*previous->GetSceneObject());
+        previous->StopShrinking();
+        previous->IsActive = false;
+        previous->GetSceneObject()->SetActive(false);
+        spareZone = previous;
     }
     currentZone = zone;
     if (zone != nullptr) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -67,11 +68,15 @@ protected:
     Engine::Routine ZoneProcess();
 
 private:
+    Zone* ReuseSpareZone(const Engine::Vector3& position, const Engine::Quaternion& rotation);
     void TakeRepositoryValues();
     Zone* GenerateFirstZone();
 
     Engine::Ref<Zone> currentZone;
     Engine::Ref<Zone> nextZone;
+    // The circle left behind at the last stage, hidden, made over into the next
+    // one: a new stage makes nothing.
+    Engine::Ref<Zone> spareZone;
     Engine::RoutineHandle zoneGenerationProcess;
     int stage = 0;
     bool started = false;
