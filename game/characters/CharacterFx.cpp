@@ -133,6 +133,12 @@ bool CharacterFx::IsShowing(DamageType type) const
     return status != nullptr && status->Left > 0.0f;
 }
 
+Engine::SceneObject* CharacterFx::StatusEffect(DamageType type) const
+{
+    const Status* status = StatusOf(type);
+    return status != nullptr ? status->Effect.Get() : nullptr;
+}
+
 void CharacterFx::OnFrame()
 {
     CountDown(burning);

@@ -42,6 +42,8 @@ public:
     // Fire and poison show on the character; other kinds have no look of their own.
     void ShowDamageOverTime(DamageType type);
     bool IsShowing(DamageType type) const;
+    // The flames or the poison cloud, made hidden with the character (none for other kinds).
+    Engine::SceneObject* StatusEffect(DamageType type) const;
 
 protected:
     void OnCreated() override;

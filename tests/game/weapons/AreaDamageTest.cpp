@@ -285,6 +285,30 @@ TEST_F(AreaDamageTest, ImmunitiesSpareTheTicksOfTheirKindOnly)
     }
 }
 
+// Made with the character, so that the first burn of a match makes nothing.
+TEST_F(AreaDamageTest, FlamesAndPoisonAreMadeHiddenWithTheCharacterAndShownWhileItsTicksLast)
+{
+    for (const DamageType type : {DamageType::Fire, DamageType::Poison}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Character& shooter = SpawnTarget({-5, 0, 0});
+        Character& victim = SpawnTarget({});
+        Ready({&shooter, &victim});
+        const auto& fx = *victim.GetComponent<Development::Characters::CharacterFx>();
+        const Engine::Ref<Engine::SceneObject> look = fx.StatusEffect(type);
+        ASSERT_TRUE(look) << "the shipped character names both looks";
+        EXPECT_FALSE(look->IsActiveSelf());
+        Body(shooter, 1.0f, 0.25f, type).AddPeriodicDamage(*victim.GetSceneObject());
+        StepSeconds(0.5f);
+        EXPECT_EQ(fx.StatusEffect(type), look.Get()) << "shown, not made again";
+        EXPECT_TRUE(look->IsActiveSelf());
+        StepSeconds(1.0f + Development::Characters::CharacterFx::DamageOverTimeShowTime + 0.1f);
+        EXPECT_FALSE(look->IsActiveSelf()) << "hidden once the ticks stop";
+        GetRuntime().Destroy(*victim.GetSceneObject());
+        GetRuntime().Destroy(*shooter.GetSceneObject());
+        Frame();
+    }
+}
+
 TEST_F(AreaDamageTest, AZoneTicksAtItsRhythmAndGoesAwayOnTime)
 {
     Tune();
