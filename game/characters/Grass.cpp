@@ -123,6 +123,8 @@ void Grass::OnCharacterSpawned(Character* character)
 {
     if (character != nullptr && character->IsPlayer) {
         player = character;
+        // Looked up once: every bush asks for it every frame.
+        playerHiding = character->GetComponent<Characters::Invisibility>();
     }
 }
 
@@ -144,7 +146,10 @@ bool Grass::ShouldBeTransparent() const
     if (hero == nullptr || hero->IsDead) {
         return false;
     }
-    const auto* hiding = hero->GetComponent<Characters::Invisibility>();
+    const Characters::Invisibility* hiding = playerHiding.Get();
+    if (hiding == nullptr) {
+        hiding = hero->GetComponent<Characters::Invisibility>();
+    }
     const float reach = hiding != nullptr ? hiding->UnmaskingDistance : DefaultUnmaskingDistance;
     if (Engine::Vector3::Distance(hero->GetTransform().GetPosition(), GetTransform().GetPosition()) > reach) {
         return false;

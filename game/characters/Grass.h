@@ -8,6 +8,7 @@
 namespace Development::Characters {
 class Character;
 class IDamageable;
+class Invisibility;
 } // namespace Development::Characters
 
 namespace Development::Environment {
@@ -54,6 +55,7 @@ private:
 
     Engine::Ref<Transparency> transparency;
     Engine::Ref<Characters::Character> player;
+    Engine::Ref<Characters::Invisibility> playerHiding;
     bool isTransparent = false;
     bool listening = false;
 };
