@@ -122,11 +122,4 @@ void Pickup::PlayPickupSound()
     }
 }
 
-Engine::Routine Pickup::HideAndDestroyWithDelay(float delay)
-{
-    SetActive(false);
-    co_await Engine::WaitSeconds{delay};
-    Engine::Destroy(*GetSceneObject());
-}
-
 } // namespace Development::Match

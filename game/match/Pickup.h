@@ -51,7 +51,6 @@ public:
     virtual void PlayEffect(Characters::Character* character);
     // The sparkle shown where it is taken, made with the pickup (none without a template).
     Engine::SceneObject* Effect() const { return effect.Get(); }
-    Engine::Routine HideAndDestroyWithDelay(float delay);
 
 protected:
     void OnCreated() override;
