@@ -58,7 +58,7 @@ public:
     // Grows the pool to a whole magazine in the air at once (with the back and
     // side shots) besides the loaded slots; called when the weapon is set up
     // and when a perk changes its magazine or its shots.
-    void ReserveProjectiles();
+    virtual void ReserveProjectiles();
 
     virtual Projectile* GetProjectile();
     virtual void ActivateProjectile(Projectile& projectile);

@@ -22,6 +22,8 @@ public:
     bool CantShoot() const override;
     Projectile* GetProjectile() override;
     void FillProjectileSlots(bool enableRenderer) override;
+    // The set is the magazine, grown by one boomerang an idle frame; nothing more is made ahead.
+    void ReserveProjectiles() override {}
     void SetProjectile(Projectile& projectile) override;
     void ControlProjectileRange(Projectile& projectile) override;
     void ProjectileOnHit(Projectile* projectile, Engine::SceneObject* target, const Engine::Contact& contact) override;

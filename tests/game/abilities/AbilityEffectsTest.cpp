@@ -149,15 +149,16 @@ TEST_F(AbilityEffectsTest, ShotBoostEnlargesEveryPooledProjectileAndEndsExactly)
     auto& ability = static_cast<Development::Abilities::ShotBoostPerk&>(MakeAbility("ShotBoostPerk"));
     CharacterActivePerk& holder = Choose(player, ability);
     const auto before = Pooled(weapon);
-    ASSERT_EQ(before.size(), 2u);
+    ASSERT_EQ(before.size(), 20u) << "a magazine in the air, made ahead";
     const Engine::Vector3 size = before[0]->GetProjectileSize();
 
     holder.ActivatePerk();
     EXPECT_EQ(weapon.GetDamageMultiplier(), ability.GetDamageMultiplier());
     StepSeconds(0.2f);
     FireVolley(weapon);
+    ASSERT_NE(weapon.GetPool()->AddObjectToPool(false), nullptr);
     const auto during = Pooled(weapon);
-    ASSERT_EQ(during.size(), 4u) << "two more made while the boost runs";
+    ASSERT_EQ(during.size(), 21u) << "one more made while the boost runs";
     for (const auto* projectile : during) {
         EXPECT_EQ(projectile->GetProjectileSize(), size * ability.GetScaleMultiplier());
         ASSERT_NE(Glow(*projectile, ability), nullptr);

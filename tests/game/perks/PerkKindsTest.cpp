@@ -135,6 +135,28 @@ protected:
     }
 };
 
+namespace {
+
+// The values of pooled projectiles [from, to) as those of the first in `source`.
+void CopyFirstProjectile(PerkValues& into, const PerkValues& source, size_t from, size_t to)
+{
+    const std::string first = "Projectile[0].";
+    PerkValues copied;
+    for (const auto& [name, value] : source) {
+        if (!name.starts_with(first)) {
+            continue;
+        }
+        for (size_t i = from; i < to; ++i) {
+            copied["Projectile[" + std::to_string(i) + "]." + name.substr(first.size())] = value;
+        }
+    }
+    for (auto& [name, value] : copied) {
+        into[name] = value;
+    }
+}
+
+} // namespace
+
 TEST_F(PerkKindsTest, EachKindChangesItsValuesAndItsRemovalGivesEveryValueBack)
 {
     for (const KindCase& c : KindCases()) {
@@ -143,31 +165,35 @@ TEST_F(PerkKindsTest, EachKindChangesItsValuesAndItsRemovalGivesEveryValueBack)
         ProjectileWeapon& weapon = WeaponOf(player);
         ASSERT_EQ(CountFlying(weapon), 2);
         const PerkValues before = AllValues(player);
+        const size_t pooledBefore = Pooled(weapon).size();
         const std::unique_ptr<Perk> perk = c.Build();
 
         Perks(player).ChoosePerk(*perk);
+        // Projectile perks change every pooled projectile as the first; a perk that
+        // adds bullets or shots grows the pool at the choice with clones of the first.
         PerkValues expected = before;
         for (const auto& [name, value] : c.Changes) {
             expected[name] = value;
-            if (name.starts_with("Projectile[0].")) {
-                expected["Projectile[1]." + name.substr(14)] = value;
-            }
         }
+        const size_t pooledAtChoice = Pooled(weapon).size();
+        CopyFirstProjectile(expected, expected, 1, pooledAtChoice);
         EXPECT_EQ(Differences(AllValues(player), expected), std::vector<std::string>{}) << "applied";
 
-        // Both first projectiles are still out; the third is a clone made now.
+        // A third one out, and one more the pool makes now, a clone of the first.
         weapon.SpawnProjectile(player.GetTransform().Forward());
+        const size_t made = Pooled(weapon).size();
+        ASSERT_NE(weapon.GetPool()->AddObjectToPool(false), nullptr);
         const auto pooled = Pooled(weapon);
-        ASSERT_EQ(pooled.size(), 3u);
-        EXPECT_EQ(Differences(ProjectileValues(*pooled[2]), ProjectileValues(*pooled[0])), std::vector<std::string>{})
+        ASSERT_EQ(pooled.size(), made + 1);
+        EXPECT_EQ(Differences(ProjectileValues(*pooled.back()), ProjectileValues(*pooled[0])),
+                  std::vector<std::string>{})
             << "a projectile made after the perk carries it";
 
         Perks(player).RemovePerks();
         ASSERT_EQ(CountFlying(weapon), 3) << "all three were removed from in flight";
+        // The one made after the perk is as the first was before it.
         PerkValues restored = before;
-        for (const auto& [name, value] : ProjectileValues(*pooled[0])) {
-            restored["Projectile[2]." + name] = before.at("Projectile[0]." + name);
-        }
+        CopyFirstProjectile(restored, before, pooledBefore, made + 1);
         Step();
         EXPECT_EQ(Differences(AllValues(player), restored), std::vector<std::string>{}) << "removed";
         EXPECT_TRUE(Perks(player).SelectedPerks().empty());

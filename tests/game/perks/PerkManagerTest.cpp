@@ -200,6 +200,9 @@ TEST_F(PerkManagerTest, MoreProjectilesFanOutEvenly)
     FireVolley(weapon);
     std::vector<int> angles;
     for (const auto* projectile : Pooled(weapon)) {
+        if (!projectile->GetSceneObject()->IsActiveInHierarchy()) {
+            continue; // waiting in the pool
+        }
         const Engine::Vector3 heading = projectile->GetTransform().Forward();
         angles.push_back(static_cast<int>(std::lround(std::atan2(heading.x, heading.z) * 57.29578f)));
     }

@@ -324,13 +324,15 @@ TEST_F(ProjectileFlightTest, SlotsShowLoadedProjectilesAndAreRefilledWhileIdle)
     EXPECT_TRUE(loaded[0]->Rigidbody->IsKinematic);
     EXPECT_FALSE(loaded[0]->Collider->IsEnabled());
     Projectile* first = loaded[0].Get();
+    const size_t pooled = weapon.GetPool()->GetPool().size();
     FireVolley(weapon);
     EXPECT_EQ(first->GetTransform().GetParent(), nullptr) << "the shot leaves from its slot";
     EXPECT_FALSE(first->Rigidbody->IsKinematic);
     Step();
     ASSERT_NE(loaded[0].Get(), nullptr);
     EXPECT_NE(loaded[0].Get(), first) << "the slot is filled again from the pool";
-    EXPECT_EQ(weapon.GetPool()->GetPool().size(), 3u);
+    EXPECT_EQ(weapon.GetPool()->GetPool().size(), pooled) << "made ahead: a magazine besides the slots";
+    EXPECT_EQ(pooled, static_cast<size_t>(spec.Magazine + spec.Slots));
 }
 
 TEST_F(ProjectileFlightTest, SizeAndLayerAreThePoolsToCarry)

@@ -93,6 +93,7 @@ TEST_F(ShooterTest, ThePoolHoldsAWholeMagazineInTheAirAndGrowsWhenAPerkAddsShots
     WeaponSpec spec;
     spec.ProjectilesPerShot = 3;
     spec.Magazine = 9;
+    spec.Range = 100.0f; // all still flying when the magazine is empty
     ProjectileWeapon& weapon = Armed(spec);
     const size_t slots = weapon.ProjectileSlots.size();
     EXPECT_EQ(weapon.GetPool()->GetPool().size(), 9 + slots);
@@ -102,9 +103,11 @@ TEST_F(ShooterTest, ThePoolHoldsAWholeMagazineInTheAirAndGrowsWhenAPerkAddsShots
     sides.Apply(*weapon.GetSceneObject());
     const size_t pooled = weapon.GetPool()->GetPool().size();
     EXPECT_EQ(pooled, 9 * 4 + slots) << "each bullet also flies back and to both sides";
-    for (int volley = 0; volley < 3; ++volley) {
-        FireVolley(weapon);
+    for (int frame = 0; frame < 60 && weapon.CurrentBulletsInHolder() > 0; ++frame) {
+        weapon.Shoot();
+        Step();
     }
+    Step(3);
     EXPECT_EQ(CountFlying(weapon), 36);
     EXPECT_EQ(weapon.GetPool()->GetPool().size(), pooled) << "nothing made while firing";
 }
