@@ -22,6 +22,7 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
+#include "game/ui/GameModePanel.h"
 
 #include <atomic>
 #include <chrono>
@@ -61,19 +62,17 @@ void InstallServices(const AppOptions& options)
     Engine::InstallPlatformServices(platform);
 }
 
-// Once the menu is ready, starts a match of the mode the command line asked for.
+// Once the menu is ready, starts a match of the mode the command line asked
+// for, as the menu's mode buttons do.
 void StartMatchWhenMenuIsReady(Development::RoomMode mode)
 {
     auto started = std::make_shared<bool>(false);
     EventManager::OnSceneLoaded.Add([mode, started](const std::string& scene) {
-        Development::SceneLoader* loader = Development::SceneLoader::Instance();
-        Development::GameManager* game = Development::GameManager::Instance();
-        if (*started || scene != "MenuScene" || loader == nullptr || game == nullptr) {
+        if (*started || scene != "MenuScene") {
             return;
         }
         *started = true;
-        game->SelectRoomMode(mode);
-        loader->LoadScene(*loader->GetSceneRepository().GetRandomSceneForMode(mode));
+        Development::Ui::GameModePanel::StartMatch(mode);
     });
 }
 
@@ -163,7 +162,7 @@ int Run(const AppOptions& options)
     Development::GameSetup setup(runtime);
     std::optional<MatchSession> session;
     if (options.Mode) {
-        session.emplace(runtime, options.LeaveAfter, options.ResultJson);
+        session.emplace(runtime, options.LeaveAfter, options.ResultJson, options.Headless);
     }
     StartScene(runtime, options);
     int code = 0;

@@ -1,5 +1,6 @@
 #include "app/MatchSession.h"
 
+#include "app/HeadlessScreens.h"
 #include "engine/core/Runtime.h"
 #include "game/match/LeaveTimer.h"
 #include "game/match/MatchResult.h"
@@ -13,8 +14,9 @@ namespace App {
 using Development::Events::EventManager;
 using Development::Match::Room;
 
-MatchSession::MatchSession(Engine::Runtime& owner, std::optional<float> leaveAfterSeconds, bool printJson)
-    : runtime(owner), leaveAfter(leaveAfterSeconds), printResultJson(printJson)
+MatchSession::MatchSession(Engine::Runtime& owner, std::optional<float> leaveAfterSeconds, bool printJson,
+                           bool withoutWindow)
+    : runtime(owner), leaveAfter(leaveAfterSeconds), printResultJson(printJson), headless(withoutWindow)
 {
     sceneToken = EventManager::OnSceneLoaded.Add([this](const std::string& scene) { OnSceneLoaded(scene); });
     leftToken = EventManager::OnMatchLeft.Add([this](Room*, const std::string&) { left = true; });
@@ -37,6 +39,9 @@ void MatchSession::OnSceneLoaded(const std::string& scene)
     if (leaveAfter) {
         auto& timer = runtime.CreateObject("LeaveTimer").AddComponent<Development::Match::LeaveTimer>();
         timer.Seconds = *leaveAfter;
+    }
+    if (headless) {
+        runtime.CreateObject("HeadlessScreens").AddComponent<HeadlessScreens>();
     }
 }
 

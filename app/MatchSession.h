@@ -17,11 +17,12 @@ namespace App {
 
 // What the command line asks of the matches it starts with --mode: leave
 // after --leave-after seconds of match time, print each result as JSON
-// (--result-json), and tell the headless loop when the match has been left
-// and the menu is back, so it can stop.
+// (--result-json), headless press the match screen's buttons that a player
+// would (HeadlessScreens), and tell the headless loop when the match has been
+// left and the menu is back, so it can stop.
 class MatchSession {
 public:
-    MatchSession(Engine::Runtime& runtime, std::optional<float> leaveAfter, bool printResultJson);
+    MatchSession(Engine::Runtime& runtime, std::optional<float> leaveAfter, bool printResultJson, bool headless);
     ~MatchSession();
     MatchSession(const MatchSession&) = delete;
     MatchSession& operator=(const MatchSession&) = delete;
@@ -36,6 +37,7 @@ private:
     Engine::Runtime& runtime;
     std::optional<float> leaveAfter;
     bool printResultJson;
+    bool headless;
     bool left = false;
     bool over = false;
     Engine::ListenerToken sceneToken;
