@@ -19,6 +19,7 @@
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
 #include "game/match/DescribeScene.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"

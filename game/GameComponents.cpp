@@ -8,8 +8,12 @@
 #include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/EffectsComponents.h"
+#include "game/daily/DailyQuestComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/services/AnalyticsComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
 #include "game/shell/LoadingPanel.h"
@@ -19,6 +23,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/TuningComponents.h"
 #include "game/ui/GameUiComponents.h"
+#include "game/weapons/AreaDamageComponents.h"
 #include "game/weapons/WeaponComponents.h"
 
 namespace Development {
@@ -53,9 +58,14 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);
+    Characters::RegisterEffectsComponents(registry);
+    Weapons::RegisterAreaDamageComponents(registry);
+    Abilities::PassivePerks::RegisterPassivePerks(registry);
     Match::RegisterMatchComponents(registry);
     Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
+    Services::RegisterAnalyticsComponents(registry);
+    DailyQuests::RegisterDailyQuestComponents(registry);
     Tuning::RegisterTuningComponents(registry);
 }
 

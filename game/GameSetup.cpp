@@ -9,8 +9,11 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/characters/ArenaPieces.h"
 #include "game/characters/ControlComponents.h"
+#include "game/characters/Visibility.h"
 #include "game/match/MatchArenaFormat.h"
+#include "game/match/Room.h"
 
 namespace Development {
 
@@ -21,10 +24,14 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
+    // Hiding follows the match's rules while a room runs.
+    Characters::Visibility::SetRoomQuestion(runtime,
+                                            [](const Engine::Runtime&) { return Match::Room::Current() != nullptr; });
     runtime.Templates().LoadFolder(Engine::DataRoot::Get() / "templates");
     scenes = std::make_unique<Engine::SceneFiles>(runtime, Engine::DataRoot::Get() / "scenes");
     Engine::ArenaScenes::Install(*scenes, runtime, Match::MatchArenaFormat::Get());
     scenes->Install();
+    arenaPieces = std::make_unique<Environment::ArenaPieces>(runtime);
 }
 
 GameSetup::~GameSetup() = default;

@@ -8,6 +8,10 @@ class SceneFiles;
 class SceneNavigation;
 } // namespace Engine
 
+namespace Development::Environment {
+class ArenaPieces;
+}
+
 namespace Development {
 
 // Everything a runtime needs before it can run the game: physics, the
@@ -25,6 +29,7 @@ public:
 private:
     std::unique_ptr<Engine::SceneFiles> scenes;
     std::unique_ptr<Engine::SceneNavigation> navigation;
+    std::unique_ptr<Environment::ArenaPieces> arenaPieces;
 };
 
 } // namespace Development

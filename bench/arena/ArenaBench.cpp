@@ -1,6 +1,6 @@
-// Arena scenes: building one from its layout (once per match) and the frame
-// of a loaded arena with characters walking through it, which is meant to
-// allocate nothing.
+// Arena scenes: building one from its layout (once per match), the frame of a
+// loaded arena with characters walking through it, which is meant to allocate
+// nothing, and the frame of an arena where nothing moves.
 
 #include "bench/common/AllocationCounter.h"
 #include "engine/arena/ArenaScenes.h"
@@ -102,5 +102,26 @@ void ArenaFrame(benchmark::State& state)
     state.SetLabel(name);
 }
 BENCHMARK(ArenaFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The arena as loaded, with nothing moving: the frame of `thicket --headless
+// --scene NAME`, one physics step each. Its cost should not follow the number
+// of colliders the arena has.
+void ArenaIdleFrame(benchmark::State& state)
+{
+    UseShippedData();
+    const std::string name = Arenas[state.range(0)];
+    ArenaRuntime setup;
+    setup.runtime.LoadScene(name);
+    for (int i = 0; i < 200; ++i) {
+        setup.runtime.Frame(Engine::FrameClock::FixedStep);
+    }
+    Engine::Bench::AllocationScope scope;
+    for (auto _ : state) {
+        setup.runtime.Frame(Engine::FrameClock::FixedStep);
+    }
+    ReportAllocations(state, scope);
+    state.SetLabel(name);
+}
+BENCHMARK(ArenaIdleFrame)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

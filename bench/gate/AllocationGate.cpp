@@ -1,7 +1,8 @@
-// Fails when the steady state allocates: a frame of the weapons sandbox, and a
-// physics step of the busy arena with its projectile storm (as a server step
-// with walking capsules, and as a frame of components). Run by
-// scripts/test from a build without sanitizers, which own malloc otherwise.
+// Fails when the steady state allocates: a frame of the weapons sandbox (idle,
+// and firing at its targets), and a physics step of the busy arena with its
+// projectile storm (as a server step with walking capsules, and as a frame of
+// components). Run by scripts/test from a build without sanitizers, which own
+// malloc otherwise.
 //
 //     build/alloc/bench/gate/allocation_gate
 
@@ -28,9 +29,11 @@ namespace {
 using Engine::Bench::AllocationCounts;
 using Engine::Bench::AllocationScope;
 
-// As the headless game runs its frames.
+// As the headless game runs its frames. A minute of warming up: pools and
+// routine frames grow to the most a match needs at once, and in the firing
+// sandbox every target has gone down and stood up again by then.
 constexpr float FrameDelta = 1.0f / 30.0f;
-constexpr int WarmFrames = 600;
+constexpr int WarmFrames = 1800;
 constexpr int CountedFrames = 300;
 
 // Warms up, then counts the allocations of the counted runs; prints one line.
@@ -79,7 +82,10 @@ public:
     std::filesystem::path path;
 };
 
-bool SandboxFrames()
+// The sandbox on DM_Canyon with Bob among walking targets: idle, and firing
+// on its own, where shots fly, hit, bounce and targets go down and stand up
+// again as in a match.
+bool SandboxFrames(bool autofire)
 {
     ScratchFolder folder;
     Engine::PlatformOptions platform;
@@ -93,9 +99,10 @@ bool SandboxFrames()
         Engine::Runtime runtime;
         Development::GameSetup setup(runtime);
         runtime.LoadScene("DM_Canyon");
-        // Idle with its targets walking: a frame where nothing is born or dies.
-        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", false});
-        clean = Steady("sandbox frame (DM_Canyon, Bob among walking targets)", [&] { runtime.Frame(FrameDelta); });
+        Development::Characters::Sandbox::Open(runtime, {"Big Boy", "Bob", autofire, false});
+        clean = Steady(autofire ? "sandbox frame (DM_Canyon, Bob firing at walking targets)"
+                                : "sandbox frame (DM_Canyon, Bob idle among walking targets)",
+                       [&] { runtime.Frame(FrameDelta); });
         runtime.Quit();
     }
     Engine::Audio::Install(nullptr);
@@ -113,8 +120,9 @@ int main()
     Engine::Bench::AllocationCounter::CountBulletAllocations();
     try {
         const bool physics = PhysicsSteps();
-        const bool sandbox = SandboxFrames();
-        return physics && sandbox ? 0 : 1;
+        const bool idle = SandboxFrames(false);
+        const bool firing = SandboxFrames(true);
+        return physics && idle && firing ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "allocation gate: %s\n", error.what());
         return 1;

@@ -58,6 +58,17 @@ void AddRock(ArenaLayout& layout)
     layout.Rock = rock;
 }
 
+// Rows of small blocks east of the east wall.
+void AddScenery(ArenaLayout& layout, int statics)
+{
+    constexpr int PerRow = 20;
+    for (int i = 0; i < statics; ++i) {
+        const float x = HalfArena + 5.0f + 3.0f * static_cast<float>(i / PerRow);
+        const float z = -HalfArena + 3.0f * static_cast<float>(i % PerRow);
+        layout.Boxes.push_back({{x, 1.0f, z}, {1.5f, 2.0f, 1.5f}});
+    }
+}
+
 void AddFlyers(ArenaLayout& layout, int flyers, std::mt19937& random)
 {
     std::uniform_real_distribution<float> speed(30.0f, 60.0f);
@@ -74,13 +85,14 @@ void AddFlyers(ArenaLayout& layout, int flyers, std::mt19937& random)
 
 } // namespace
 
-ArenaLayout ArenaLayout::Make(int walkers, int flyers)
+ArenaLayout ArenaLayout::Make(int walkers, int flyers, int statics)
 {
     ArenaLayout layout;
     std::mt19937 random(20240601u);
     AddWalls(layout);
     AddObstacles(layout, random);
     AddRock(layout);
+    AddScenery(layout, statics);
     // The first ten walk two rows; a crowd beyond them walks the cell centres.
     for (int i = 0; i < walkers; ++i) {
         if (i < 10) {

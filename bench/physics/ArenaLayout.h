@@ -33,7 +33,9 @@ struct ArenaLayout {
     static constexpr float CapsuleHeight = 2.0f;
     static constexpr float StepSeconds = 0.02f;
 
-    static ArenaLayout Make(int walkers, int flyers);
+    // `statics` more static boxes stand in a field beside the arena, out of
+    // every flight's and walk's way: the scenery of a bigger arena.
+    static ArenaLayout Make(int walkers, int flyers, int statics = 0);
     // Feet position of a walker at a step: circles of 3 m at 4 m/s.
     Vector3 WalkerPosition(int walker, int step) const;
     // Projectiles fly for a while and are launched again from their start, as

@@ -32,12 +32,26 @@ void Storms(benchmark::internal::Benchmark* bench)
     bench->Args({10, 200})->Args({100, 1000})->ArgNames({"capsules", "projectiles"})->Unit(benchmark::kMicrosecond);
 }
 
-const ArenaLayout& Layout(int walkers, int flyers)
+// The storms again, the small one beside 450 more static colliders (about a
+// Battle Royale arena's count), and ten walkers with no shots beside none and
+// 450: the component path should cost no more for colliders that stay put.
+void StormsBesideScenery(benchmark::internal::Benchmark* bench)
 {
-    static std::map<std::pair<int, int>, ArenaLayout> layouts;
-    auto [at, made] = layouts.try_emplace({walkers, flyers});
+    bench->Args({10, 200, 0})
+        ->Args({10, 200, 450})
+        ->Args({100, 1000, 0})
+        ->Args({10, 0, 0})
+        ->Args({10, 0, 450})
+        ->ArgNames({"capsules", "projectiles", "statics"})
+        ->Unit(benchmark::kMicrosecond);
+}
+
+const ArenaLayout& Layout(int walkers, int flyers, int statics = 0)
+{
+    static std::map<std::array<int, 3>, ArenaLayout> layouts;
+    auto [at, made] = layouts.try_emplace({walkers, flyers, statics});
     if (made) {
-        at->second = ArenaLayout::Make(walkers, flyers);
+        at->second = ArenaLayout::Make(walkers, flyers, statics);
     }
     return at->second;
 }
@@ -45,6 +59,11 @@ const ArenaLayout& Layout(int walkers, int flyers)
 const ArenaLayout& Layout(const benchmark::State& state)
 {
     return Layout(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+
+const ArenaLayout& LayoutWithScenery(const benchmark::State& state)
+{
+    return Layout(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
 }
 
 template <class Arena, class... Args>
@@ -121,7 +140,7 @@ BENCHMARK(PlainBulletStep)->Apply(Storms);
 // what moved.
 void ComponentFrame(benchmark::State& state)
 {
-    ComponentArena arena(Layout(state));
+    ComponentArena arena(LayoutWithScenery(state));
     for (int i = 0; i < WarmSteps; ++i) {
         arena.Frame();
     }
@@ -131,7 +150,7 @@ void ComponentFrame(benchmark::State& state)
     }
     ReportAllocations(state, scope);
 }
-BENCHMARK(ComponentFrame)->Apply(Storms);
+BENCHMARK(ComponentFrame)->Apply(StormsBesideScenery);
 
 using Clock = std::chrono::steady_clock;
 
@@ -177,7 +196,7 @@ BENCHMARK(StepRatio)->Apply(Storms);
 // by sweeps, then the step) and against plain Bullet's step of the same bodies.
 void ComponentRatio(benchmark::State& state)
 {
-    const ArenaLayout& layout = Layout(state);
+    const ArenaLayout& layout = LayoutWithScenery(state);
     ComponentArena components(layout);
     for (int i = 0; i < WarmSteps; ++i) {
         components.Frame();
@@ -192,7 +211,7 @@ void ComponentRatio(benchmark::State& state)
     state.counters["component_over_server"] = micros[0] / micros[1];
     state.counters["component_over_plain"] = micros[0] / micros[2];
 }
-BENCHMARK(ComponentRatio)->Apply(Storms);
+BENCHMARK(ComponentRatio)->Apply(StormsBesideScenery);
 
 ServerArena& QueryArena()
 {

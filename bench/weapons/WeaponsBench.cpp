@@ -2,7 +2,7 @@
 // the pool, a long machine-gun burst, and a frame of ten characters firing at
 // each other. The steady state must allocate nothing.
 #include "bench/common/AllocationCounter.h"
-#include "bench/common/SilentAudio.h"
+#include "bench/common/GameRange.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/LayerNames.h"
 #include "engine/core/Runtime.h"
@@ -30,26 +30,16 @@ using Development::Weapons::ProjectileWeapon;
 constexpr float FrameDelta = 1.0f / 60.0f;
 
 // A walled floor with the game's data, components and statistics.
-class Range {
+class Range : public Engine::Bench::GameRange {
 public:
-    Range() : setup(std::make_unique<Development::GameSetup>(runtime))
+    Range()
     {
-        Engine::Audio::Install(&sound);
-        Development::Weapons::CombatTuning::Create(runtime);
-        runtime.Frame(FrameDelta);
         Block({0, -0.5f, 0}, {60, 1, 60}, "Ground");
         for (const float side : {-1.0f, 1.0f}) {
             Block({0, 1, 20 * side}, {40, 2, 1}, "Wall");
             Block({20 * side, 1, 0}, {1, 2, 40}, "Wall");
         }
     }
-    ~Range()
-    {
-        runtime.Quit();
-        Engine::Audio::Install(nullptr);
-    }
-    Range(const Range&) = delete;
-    Range& operator=(const Range&) = delete;
 
     // A character that takes a long time to die, holding a weapon whose hits hurt what they touch.
     ProjectileWeapon& Armed(const char* character, const char* weapon, const Engine::Vector3& at,
@@ -85,20 +75,9 @@ public:
         runtime.Frame(FrameDelta);
     }
 
-    Engine::Bench::SilentAudio sound;
-    Engine::Runtime runtime;
     uint64_t volleys = 0;
 
 private:
-    void Block(const Engine::Vector3& centre, const Engine::Vector3& size, const char* layer)
-    {
-        Engine::SceneObject& block = runtime.CreateObject(layer);
-        block.SetLayer(Engine::LayerNames::Index(layer));
-        block.GetTransform().SetPosition(centre);
-        block.AddComponent<Engine::BoxCollider>().Size = size;
-    }
-
-    std::unique_ptr<Development::GameSetup> setup;
     std::vector<ProjectileWeapon*> weapons;
 };
 

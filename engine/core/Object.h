@@ -1,19 +1,14 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/SlotHandle.h"
 
 namespace Engine {
 
-// A generation-checked identity. An index into the handle table plus the
-// generation the slot had when the object took it; a freed slot bumps its
-// generation, so every old handle to it reads as gone.
-struct Handle {
-    uint32_t Index = 0;
-    uint32_t Generation = 0; // 0 is the null handle
+class Object;
 
-    constexpr bool IsNull() const { return Generation == 0; }
-    constexpr bool operator==(const Handle&) const = default;
-};
+// A generation-checked identity: a slot of the process's table of objects
+// (see SlotTable), so every old handle to a freed object reads as gone.
+using Handle = SlotHandle<Object>;
 
 // Base of scene objects and components: anything a weak reference can point at.
 class Object {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/SlotHandle.h"
+
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -12,12 +14,7 @@ namespace Engine {
 struct RoutineState;
 
 // Identifies a running timed routine; stale once the routine has ended or stopped.
-struct RoutineHandle {
-    uint32_t Index = 0;
-    uint32_t Generation = 0;
-    constexpr bool IsNull() const { return Generation == 0; }
-    constexpr bool operator==(const RoutineHandle&) const = default;
-};
+using RoutineHandle = SlotHandle<RoutineState>;
 
 // The return type of a timed routine: a C++20 coroutine started with
 // Component::StartRoutine, which runs it at once up to its first wait.

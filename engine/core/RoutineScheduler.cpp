@@ -117,21 +117,10 @@ RoutineScheduler::~RoutineScheduler()
 
 RoutineState& RoutineScheduler::Allocate()
 {
-    uint32_t index = 0;
-    if (!freeStates.empty()) {
-        index = freeStates.back();
-        freeStates.pop_back();
-    } else {
-        index = static_cast<uint32_t>(states.size());
-        states.push_back(std::make_unique<RoutineState>());
-        states.back()->Id = {index, 0};
-    }
-    RoutineState& state = *states[index];
-    const uint32_t generation = state.Id.Generation + 1 == 0 ? 1 : state.Id.Generation + 1;
-    state = RoutineState{};
-    state.Id = {index, generation};
-    state.Scheduler = this;
-    return state;
+    auto [id, state] = states.Emplace();
+    state->Id = id;
+    state->Scheduler = this;
+    return *state;
 }
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Component& owner)
@@ -176,16 +165,11 @@ void RoutineScheduler::Finish(RoutineState& state)
         }
     }
     state.Coroutine.destroy();
-    state.Coroutine = {};
     active[state.ActiveSlot] = nullptr;
     needsCompaction = true;
-    freeStates.push_back(state.Id.Index);
     UnlinkFromOwner(state);
-    state.Kind = WaitKind::None;
-    ++state.Id.Generation;
-    if (state.Id.Generation == 0) {
-        state.Id.Generation = 1;
-    }
+    // Last: the state is gone from here on, and its handle reads as stale.
+    states.Remove(state.Id);
 }
 
 void RoutineScheduler::Stop(RoutineHandle routine)
@@ -193,7 +177,7 @@ void RoutineScheduler::Stop(RoutineHandle routine)
     if (!IsRunning(routine)) {
         return;
     }
-    RoutineState& state = *states[routine.Index];
+    RoutineState& state = *states.Get(routine);
     if (state.Running) {
         // It is on the stack right now: end it when it next suspends.
         state.StopRequested = true;
@@ -251,11 +235,8 @@ void RoutineScheduler::StopEverything()
 
 bool RoutineScheduler::IsRunning(RoutineHandle routine) const
 {
-    if (routine.IsNull() || routine.Index >= states.size()) {
-        return false;
-    }
-    const RoutineState& state = *states[routine.Index];
-    return state.Id == routine && state.Coroutine && !state.StopRequested;
+    const RoutineState* state = states.Get(routine);
+    return state != nullptr && state->Coroutine && !state->StopRequested;
 }
 
 int RoutineScheduler::RunningCount() const

@@ -2,6 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/core/SlotTable.h"
 
 #include <memory>
 #include <vector>
@@ -65,8 +66,7 @@ private:
     void Compact();
 
     const FrameClock& clock;
-    std::vector<std::unique_ptr<RoutineState>> states;
-    std::vector<uint32_t> freeStates;
+    SlotTable<RoutineState, RoutineHandle> states;
     std::vector<RoutineState*> active;
     bool needsCompaction = false;
 };

@@ -172,6 +172,8 @@ void Runtime::MoveToScene(SceneObject& object, Scene& target)
         return;
     }
     target.Adopt(source->Release(object));
+    // What follows the object into its scene's worlds (its colliders) hears of the move.
+    object.GetTransform().NotifyWatchers();
     for (Transform* child : object.GetTransform().GetChildren()) {
         MoveToScene(child->GetSceneObject(), target);
     }

@@ -12,6 +12,14 @@ SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)), 
 // Freed by its scene after the runtime has run every hook; touches nothing else.
 SceneObject::~SceneObject() = default;
 
+void SceneObject::SetLayer(int value)
+{
+    if (layer != value) {
+        layer = value;
+        transform.NotifyWatchers();
+    }
+}
+
 void SceneObject::SetActive(bool value)
 {
     if (activeSelf == value) {

@@ -26,7 +26,8 @@ public:
     void SetTag(std::string value) { tag = std::move(value); }
     bool CompareTag(std::string_view value) const { return tag == value; }
     int GetLayer() const { return layer; }
-    void SetLayer(int value) { layer = value; }
+    // Tells the object's place watchers (its colliders) when the layer changes.
+    void SetLayer(int value);
 
     bool IsActiveSelf() const { return activeSelf; }
     bool IsActiveInHierarchy() const { return activeInHierarchy; }

@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/PlaceWatcher.h"
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
@@ -20,6 +21,52 @@ uint64_t NextStamp()
 void Transform::Touch()
 {
     stamp = NextStamp();
+    if (watchersBelow != 0) {
+        NotifyWatchersBelow();
+    }
+}
+
+void Transform::AddWatcher(PlaceWatcher& watcher)
+{
+    watcher.nextWatcher = watchers;
+    watchers = &watcher;
+    CountWatchersBelow(1);
+}
+
+void Transform::RemoveWatcher(PlaceWatcher& watcher)
+{
+    for (PlaceWatcher** link = &watchers; *link != nullptr; link = &(*link)->nextWatcher) {
+        if (*link == &watcher) {
+            *link = watcher.nextWatcher;
+            watcher.nextWatcher = nullptr;
+            CountWatchersBelow(-1);
+            return;
+        }
+    }
+}
+
+void Transform::NotifyWatchers() const
+{
+    for (PlaceWatcher* watcher = watchers; watcher != nullptr; watcher = watcher->nextWatcher) {
+        watcher->OnPlaceChanged();
+    }
+}
+
+void Transform::NotifyWatchersBelow() const
+{
+    NotifyWatchers();
+    for (const Transform* child : children) {
+        if (child->watchersBelow != 0) {
+            child->NotifyWatchersBelow();
+        }
+    }
+}
+
+void Transform::CountWatchersBelow(int64_t delta)
+{
+    for (Transform* t = this; t != nullptr; t = t->parent) {
+        t->watchersBelow = static_cast<uint32_t>(static_cast<int64_t>(t->watchersBelow) + delta);
+    }
 }
 
 uint64_t Transform::GetWorldStamp() const
@@ -112,6 +159,7 @@ void Transform::DetachFromParent()
 {
     if (parent != nullptr) {
         std::erase(parent->children, this);
+        parent->CountWatchersBelow(-static_cast<int64_t>(watchersBelow));
         parent = nullptr;
     }
 }
@@ -128,6 +176,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays)
     parent = newParent;
     if (parent != nullptr) {
         parent->children.push_back(this);
+        parent->CountWatchersBelow(watchersBelow);
     }
     if (worldPositionStays) {
         SetPosition(worldPosition);

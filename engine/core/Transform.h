@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class PlaceWatcher;
 class SceneObject;
 
 // A scene object's place: local position, rotation and scale relative to its
@@ -73,12 +74,22 @@ public:
     // Changes whenever the world pose may have changed (own or an ancestor's change).
     uint64_t GetWorldStamp() const;
 
+    // Watchers of this object's place hear of every change to this transform's
+    // world pose; a change skips the branches below it that nobody watches.
+    void AddWatcher(PlaceWatcher& watcher);
+    void RemoveWatcher(PlaceWatcher& watcher);
+    // Tells this object's own watchers (its layer or its scene changed).
+    void NotifyWatchers() const;
+
 private:
     friend class Runtime;
     void Touch();
     // Leaves the parent without any hook or scene move: the object is being freed.
     void DetachForFree() { DetachFromParent(); }
     void DetachFromParent();
+    void NotifyWatchersBelow() const;
+    // Adds to the count of watchers below this transform and each of its ancestors.
+    void CountWatchersBelow(int64_t delta);
 
     SceneObject& owner;
     Transform* parent = nullptr;
@@ -87,6 +98,9 @@ private:
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();
     uint64_t stamp = 0;
+    PlaceWatcher* watchers = nullptr;
+    // Watchers on this transform and its descendants, so that a move walks only watched branches.
+    uint32_t watchersBelow = 0;
 };
 
 } // namespace Engine

@@ -1,7 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
 #include "engine/navigation/NavMeshBuilder.h"
-#include "engine/navigation/NavMeshDetour.h"
+#include "engine/navigation/internal/NavMeshDetour.h"
 
 #include <cfloat>
 

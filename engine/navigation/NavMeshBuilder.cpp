@@ -2,7 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/math/Mathf.h"
-#include "engine/navigation/NavMeshDetour.h"
+#include "engine/navigation/internal/NavMeshDetour.h"
 
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>

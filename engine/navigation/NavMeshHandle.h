@@ -1,17 +1,13 @@
 #pragma once
 
-#include <cstdint>
+#include "engine/core/SlotHandle.h"
 
 namespace Engine {
 
-// Names a mesh in a NavMeshRegistry. A removed mesh bumps its slot's
-// generation, so an old handle reads as gone instead of reaching a new mesh.
-struct NavMeshHandle {
-    uint32_t Index = 0;
-    uint32_t Generation = 0; // 0 is the null handle
+class NavMesh;
 
-    constexpr bool IsNull() const { return Generation == 0; }
-    constexpr bool operator==(const NavMeshHandle&) const = default;
-};
+// Names a mesh in a NavMeshRegistry; an old handle to a removed mesh reads as
+// gone instead of reaching a new one (see SlotTable).
+using NavMeshHandle = SlotHandle<NavMesh>;
 
 } // namespace Engine

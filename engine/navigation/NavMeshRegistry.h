@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/core/SlotTable.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshHandle.h"
 
-#include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace Engine {
 
@@ -21,16 +20,10 @@ public:
     NavMesh* Get(NavMeshHandle handle) const;
     // False when the handle named no live mesh.
     bool Remove(NavMeshHandle handle);
-    int Count() const;
+    int Count() const { return meshes.Count(); }
 
 private:
-    struct Slot {
-        std::unique_ptr<NavMesh> Mesh;
-        uint32_t Generation = 1;
-    };
-
-    std::vector<Slot> slots;
-    std::vector<uint32_t> freeSlots;
+    SlotTable<std::unique_ptr<NavMesh>, NavMeshHandle> meshes;
 };
 
 } // namespace Engine

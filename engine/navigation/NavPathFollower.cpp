@@ -1,6 +1,6 @@
 #include "engine/navigation/NavPathFollower.h"
 
-#include "engine/navigation/NavMeshDetour.h"
+#include "engine/navigation/internal/NavMeshDetour.h"
 
 #include <DetourPathCorridor.h>
 

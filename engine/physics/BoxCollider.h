@@ -16,6 +16,7 @@ public:
         f("Size", &BoxCollider::Size);
     }
 
+    void SetSize(const Vector3& size);
     ShapeDesc MakeShape(const Vector3& lossyScale) const override;
 };
 

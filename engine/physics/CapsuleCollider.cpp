@@ -4,6 +4,18 @@
 
 namespace Engine {
 
+void CapsuleCollider::SetRadius(float radius)
+{
+    Radius = radius;
+    ApplyShapeFields();
+}
+
+void CapsuleCollider::SetHeight(float height)
+{
+    Height = height;
+    ApplyShapeFields();
+}
+
 ShapeDesc CapsuleCollider::MakeShape(const Vector3& lossyScale) const
 {
     const Vector3 scale = AbsoluteScale(lossyScale);

@@ -19,6 +19,8 @@ public:
         f("Height", &CapsuleCollider::Height);
     }
 
+    void SetRadius(float radius);
+    void SetHeight(float height);
     ShapeDesc MakeShape(const Vector3& lossyScale) const override;
 };
 

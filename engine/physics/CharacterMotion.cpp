@@ -24,7 +24,7 @@ CharacterMotion::~CharacterMotion()
 {
     if (world != nullptr) {
         world->Server().DestroyCharacter(character);
-        world->Unregister(*this);
+        world->UnregisterFreed(*this);
         world = nullptr;
     }
 }
@@ -96,6 +96,18 @@ void CharacterMotion::PushChanges()
         server.SetCharacterShape(character, shape.Radius, shape.Height, shape.Centre);
     }
     PushEnabled();
+}
+
+void CharacterMotion::SetRadius(float radius)
+{
+    Radius = radius;
+    ApplyShapeFields();
+}
+
+void CharacterMotion::SetHeight(float height)
+{
+    Height = height;
+    ApplyShapeFields();
 }
 
 uint8_t CharacterMotion::Move(const Vector3& delta)

@@ -32,6 +32,8 @@ public:
         f("Material", &CharacterMotion::Material);
     }
 
+    void SetRadius(float radius);
+    void SetHeight(float height);
     // Moves by `delta` this frame; returns where it touched (MotionFlags).
     uint8_t Move(const Vector3& delta);
     // The last move's distance over the frame's time.

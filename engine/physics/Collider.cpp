@@ -37,7 +37,14 @@ Collider::~Collider()
     // its hooks, quietly, since nothing may be called back from here.
     if (world != nullptr) {
         world->Server().DestroyCollider(id);
-        world->Unregister(*this);
+        world->UnregisterFreed(*this);
+    }
+}
+
+void Collider::OnPlaceChanged()
+{
+    if (world != nullptr) {
+        world->MarkChanged(*this);
     }
 }
 
@@ -57,6 +64,19 @@ void Collider::SetMaterial(std::string resourceName)
     if (IsInWorld() && pushed.Material != Material) {
         pushed.Material = Material;
         world->Server().SetColliderMaterial(id, GetMaterialValues());
+    }
+}
+
+void Collider::SetCentre(const Vector3& centre)
+{
+    Centre = centre;
+    ApplyShapeFields();
+}
+
+void Collider::ApplyShapeFields()
+{
+    if (IsInWorld()) {
+        PushChanges();
     }
 }
 
@@ -92,6 +112,8 @@ void Collider::OnEnabled()
 {
     if (!FollowScene() && IsInWorld()) {
         PushChanges();
+        // Fields written right after enabling still count.
+        world->MarkChanged(*this);
     }
 }
 

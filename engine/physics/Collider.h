@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/ComponentOf.h"
+#include "engine/core/PlaceWatcher.h"
 #include "engine/physics/ColliderDesc.h"
 #include "engine/physics/PhysicsIds.h"
 
@@ -16,9 +17,13 @@ class Rigidbody;
 // object's layer. It enters its scene's physics world when enabled and leaves
 // it when disabled or destroyed (a trigger it was in reports the exit then).
 //
-// Setters take effect at once; editor fields written directly, transform
-// moves and layer changes are picked up before the next physics step.
-class Collider : public ComponentOf<Collider> {
+// Setters take effect at once; transform moves (its own or an ancestor's),
+// layer and scene changes are picked up before the next physics step. The
+// world pushes only the colliders told of a change, so a still arena costs
+// nothing per step: editor fields written directly are picked up before the
+// first step after the collider is made or enabled (as data files and set-up
+// code write them); later, write them through the setters.
+class Collider : public ComponentOf<Collider>, private PlaceWatcher {
 public:
     bool IsTrigger = false;
     Vector3 Centre;
@@ -35,6 +40,7 @@ public:
     }
 
     void SetIsTrigger(bool trigger);
+    void SetCentre(const Vector3& centre);
     // "" for the default surface; an unknown name is logged and acts as "".
     void SetMaterial(std::string resourceName);
     // The surface in use; the default one when the name is empty or unknown.
@@ -69,6 +75,8 @@ protected:
     void PushLayerAndMaterial();
     // In the world's pairs while enabled on an active object and shaped.
     void PushEnabled();
+    // For setters of the shape's fields: pushes them now when in a world.
+    void ApplyShapeFields();
 
     struct Pushed {
         bool Trigger = false;
@@ -91,6 +99,10 @@ private:
     friend class PhysicsWorld;
     friend class Rigidbody;
 
+    static constexpr size_t NotQueued = static_cast<size_t>(-1);
+
+    void OnPlaceChanged() override;
+
     ColliderDesc Describe(BodyId body, const Rigidbody* rigidbody);
     void PoseIn(const Rigidbody* rigidbody, Vector3& position, Quaternion& rotation) const;
     void PushPose();
@@ -98,6 +110,8 @@ private:
     void Rehome();
 
     size_t worldSlot = 0;
+    // Where the world's list of changed colliders holds this one, if it does.
+    size_t changedSlot = NotQueued;
 };
 
 } // namespace Engine

@@ -1,6 +1,15 @@
 #include "engine/physics/MeshCollider.h"
 
+#include <utility>
+
 namespace Engine {
+
+void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles)
+{
+    Vertices = std::move(vertices);
+    Triangles = std::move(triangles);
+    ApplyShapeFields();
+}
 
 ShapeDesc MeshCollider::MakeShape(const Vector3& lossyScale) const
 {

@@ -23,6 +23,8 @@ public:
         f("Triangles", &MeshCollider::Triangles);
     }
 
+    // New triangles for a collider already in play (it joins the pairs once it has some).
+    void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
     ShapeDesc MakeShape(const Vector3& lossyScale) const override;
     bool HasShape() const override { return !Triangles.empty(); }
 

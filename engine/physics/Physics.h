@@ -49,8 +49,8 @@ public:
     static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
     static Vector3 GetGravity();
     static void SetGravity(const Vector3& gravity);
-    // Pushes transform and field changes made since the last step, so that
-    // queries see them now.
+    // Pushes the changes made since the last step (moves, layers, rigidbody
+    // fields, new colliders' fields), so that queries see them now.
     static void SyncTransforms();
 };
 

@@ -58,6 +58,9 @@ T* FromUserData(uint64_t userData)
 PhysicsWorld::PhysicsWorld(const PhysicsLayers& layers) : server(layers)
 {
     buffers.resize(2);
+    for (EventBuffers& pair : buffers) {
+        pair.Reserve();
+    }
 }
 
 PhysicsWorld::~PhysicsWorld()
@@ -65,6 +68,7 @@ PhysicsWorld::~PhysicsWorld()
     // The components outlive the world only when their scene goes first; they
     // forget it rather than reach into it.
     for (Collider* collider : colliders) {
+        collider->GetTransform().RemoveWatcher(*collider);
         collider->world = nullptr;
         collider->id = {};
     }
@@ -85,6 +89,13 @@ PhysicsWorld* PhysicsWorld::Active()
 {
     Runtime* runtime = Runtime::TryCurrent();
     return runtime != nullptr ? dynamic_cast<PhysicsWorld*>(runtime->GetActiveScene().GetPhysics()) : nullptr;
+}
+
+bool PhysicsWorld::IsWorldOfScene(const Component& component, const PhysicsWorld& world)
+{
+    const SceneObject* object = component.GetSceneObject();
+    const Scene* scene = object != nullptr ? object->GetScene() : nullptr;
+    return scene != nullptr && scene->IsLive() && scene->GetPhysics() == &world;
 }
 
 uint64_t PhysicsWorld::UserDataOf(const Component& component)
@@ -118,11 +129,38 @@ void PhysicsWorld::Register(Collider& collider)
 {
     collider.worldSlot = colliders.size();
     colliders.push_back(&collider);
+    // Room for every collider to change at once, so that queueing never allocates.
+    changed.reserve(colliders.capacity());
+    collider.GetTransform().AddWatcher(collider);
+    MarkChanged(collider);
 }
 
 void PhysicsWorld::Unregister(Collider& collider)
 {
+    collider.GetTransform().RemoveWatcher(collider);
+    UnregisterFreed(collider);
+}
+
+void PhysicsWorld::UnregisterFreed(Collider& collider)
+{
+    Dequeue(collider);
     SwapRemove(colliders, collider);
+}
+
+void PhysicsWorld::MarkChanged(Collider& collider)
+{
+    if (collider.changedSlot == Collider::NotQueued) {
+        collider.changedSlot = changed.size();
+        changed.push_back(&collider);
+    }
+}
+
+void PhysicsWorld::Dequeue(Collider& collider)
+{
+    if (collider.changedSlot != Collider::NotQueued) {
+        changed[collider.changedSlot] = nullptr;
+        collider.changedSlot = Collider::NotQueued;
+    }
 }
 
 void PhysicsWorld::Register(Rigidbody& rigidbody)
@@ -154,15 +192,28 @@ void PhysicsWorld::SyncTransforms()
 void PhysicsWorld::PushChanges()
 {
     // Bodies first: colliders on them are placed relative to their new poses.
-    for (size_t i = 0; i < rigidbodies.size(); ++i) {
-        rigidbodies[i]->PushChanges();
+    for (size_t i = 0; i < rigidbodies.size();) {
+        Rigidbody* rigidbody = rigidbodies[i];
+        rigidbody->PushChanges();
+        // A rigidbody whose object left this scene has left the list.
+        i += rigidbodies.size() > i && rigidbodies[i] == rigidbody ? 1 : 0;
     }
-    for (size_t i = 0; i < colliders.size();) {
-        Collider* collider = colliders[i];
-        collider->PushChanges();
-        // A collider whose object left this scene has left the list.
-        i += colliders.size() > i && colliders[i] == collider ? 1 : 0;
+    PushChangedColliders();
+}
+
+void PhysicsWorld::PushChangedColliders()
+{
+    // A push may queue more (a callback it delivers moves something): those come at the end.
+    size_t pushed = 0;
+    for (size_t i = 0; i < changed.size(); ++i) {
+        if (Collider* collider = changed[i]) {
+            collider->changedSlot = Collider::NotQueued;
+            collider->PushChanges();
+            ++pushed;
+        }
     }
+    changed.clear();
+    pushedLastTime = pushed;
 }
 
 void PhysicsWorld::ReadBack()
@@ -190,7 +241,7 @@ void PhysicsWorld::DeliverNow()
 void PhysicsWorld::Deliver()
 {
     if (static_cast<size_t>(deliveryDepth) >= buffers.size()) {
-        buffers.emplace_back();
+        buffers.emplace_back().Reserve();
     }
     EventBuffers& mine = buffers[static_cast<size_t>(deliveryDepth)];
     ++deliveryDepth;

@@ -4,6 +4,12 @@
 
 namespace Engine {
 
+void SphereCollider::SetRadius(float radius)
+{
+    Radius = radius;
+    ApplyShapeFields();
+}
+
 ShapeDesc SphereCollider::MakeShape(const Vector3& lossyScale) const
 {
     const Vector3 scale = AbsoluteScale(lossyScale);

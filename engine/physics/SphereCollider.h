@@ -16,6 +16,7 @@ public:
         f("Radius", &SphereCollider::Radius);
     }
 
+    void SetRadius(float radius);
     ShapeDesc MakeShape(const Vector3& lossyScale) const override;
 };
 

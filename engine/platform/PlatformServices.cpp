@@ -3,6 +3,7 @@
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/HeadlessRewardedAds.h"
 #include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/LocalInAppPurchases.h"
 #include "engine/platform/LogUrlOpener.h"
 #include "engine/platform/MemoryClipboard.h"
 #include "engine/platform/ProbingReachability.h"
@@ -39,6 +40,7 @@ void InstallPlatformServices(const PlatformOptions& options)
     Services::SetAnalytics(
         std::make_unique<JsonLinesAnalytics>(folder.Path() / JsonLinesAnalytics::FileName, Services::Clock()));
     Services::SetAds(std::make_unique<HeadlessRewardedAds>(options.AdOutcome, options.AdDelay));
+    Services::SetPurchases(std::make_unique<LocalInAppPurchases>(folder.Path() / LocalInAppPurchases::FileName));
     Services::SetClipboard(std::make_unique<MemoryClipboard>());
     Services::SetUrlOpener(std::make_unique<LogUrlOpener>());
     Services::SetReachability(MakeReachability(options.ProbeNetwork));

@@ -16,6 +16,7 @@ struct Installed {
     std::unique_ptr<IClipboard> Clipboard;
     std::unique_ptr<IReachability> Reachability;
     std::unique_ptr<IRewardedAds> Ads;
+    std::unique_ptr<IInAppPurchases> Purchases;
     std::unique_ptr<IRemoteConfig> RemoteConfig;
     std::unique_ptr<IKeyValueStore> Store;
     std::unique_ptr<IAnalytics> Analytics;
@@ -69,6 +70,11 @@ IRewardedAds& Services::Ads()
     return Require(Current().Ads, "advertisement service");
 }
 
+IInAppPurchases& Services::Purchases()
+{
+    return Require(Current().Purchases, "purchase store");
+}
+
 IClipboard& Services::Clipboard()
 {
     return Require(Current().Clipboard, "clipboard");
@@ -119,6 +125,11 @@ std::unique_ptr<IRewardedAds> Services::SetAds(std::unique_ptr<IRewardedAds> ser
     return std::exchange(Current().Ads, std::move(service));
 }
 
+std::unique_ptr<IInAppPurchases> Services::SetPurchases(std::unique_ptr<IInAppPurchases> service)
+{
+    return std::exchange(Current().Purchases, std::move(service));
+}
+
 std::unique_ptr<IClipboard> Services::SetClipboard(std::unique_ptr<IClipboard> service)
 {
     return std::exchange(Current().Clipboard, std::move(service));
@@ -156,6 +167,7 @@ void Services::Reset()
     installed.Store.reset();
     installed.RemoteConfig.reset();
     installed.Ads.reset();
+    installed.Purchases.reset();
     installed.Reachability.reset();
     installed.Clipboard.reset();
     installed.UrlOpener.reset();

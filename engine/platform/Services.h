@@ -5,6 +5,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Culture.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/InAppPurchases.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Reachability.h"
 #include "engine/platform/RemoteConfig.h"
@@ -26,6 +27,7 @@ public:
     static IRemoteConfig& RemoteConfig();
     static IAnalytics& Analytics();
     static IRewardedAds& Ads();
+    static IInAppPurchases& Purchases();
     static IClipboard& Clipboard();
     static IUrlOpener& UrlOpener();
     static IReachability& Reachability();
@@ -37,6 +39,7 @@ public:
     static std::unique_ptr<IRemoteConfig> SetRemoteConfig(std::unique_ptr<IRemoteConfig> service);
     static std::unique_ptr<IAnalytics> SetAnalytics(std::unique_ptr<IAnalytics> service);
     static std::unique_ptr<IRewardedAds> SetAds(std::unique_ptr<IRewardedAds> service);
+    static std::unique_ptr<IInAppPurchases> SetPurchases(std::unique_ptr<IInAppPurchases> service);
     static std::unique_ptr<IClipboard> SetClipboard(std::unique_ptr<IClipboard> service);
     static std::unique_ptr<IUrlOpener> SetUrlOpener(std::unique_ptr<IUrlOpener> service);
     static std::unique_ptr<IReachability> SetReachability(std::unique_ptr<IReachability> service);

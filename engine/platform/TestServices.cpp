@@ -9,6 +9,7 @@ struct TestServices::Previous {
     std::unique_ptr<IRemoteConfig> RemoteConfig;
     std::unique_ptr<IAnalytics> Analytics;
     std::unique_ptr<IRewardedAds> Ads;
+    std::unique_ptr<IInAppPurchases> Purchases;
     std::unique_ptr<IClipboard> Clipboard;
     std::unique_ptr<IUrlOpener> UrlOpener;
     std::unique_ptr<IReachability> Reachability;
@@ -41,6 +42,7 @@ TestServices::TestServices() : previous(std::make_unique<Previous>())
     remoteConfig = Install<TestRemoteConfig>(&Services::SetRemoteConfig, old.RemoteConfig);
     analytics = Install<MemoryAnalytics>(&Services::SetAnalytics, old.Analytics);
     ads = Install<TestRewardedAds>(&Services::SetAds, old.Ads);
+    purchases = Install<TestInAppPurchases>(&Services::SetPurchases, old.Purchases);
     clipboard = Install<MemoryClipboard>(&Services::SetClipboard, old.Clipboard);
     urlOpener = Install<RecordingUrlOpener>(&Services::SetUrlOpener, old.UrlOpener);
     reachability = Install<TestReachability>(&Services::SetReachability, old.Reachability);
@@ -53,6 +55,7 @@ TestServices::~TestServices()
     Services::SetStore(std::move(old.Store));
     Services::SetRemoteConfig(std::move(old.RemoteConfig));
     Services::SetAds(std::move(old.Ads));
+    Services::SetPurchases(std::move(old.Purchases));
     Services::SetClipboard(std::move(old.Clipboard));
     Services::SetUrlOpener(std::move(old.UrlOpener));
     Services::SetReachability(std::move(old.Reachability));

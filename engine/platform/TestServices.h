@@ -6,6 +6,7 @@
 #include "engine/platform/RecordingUrlOpener.h"
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/platform/TestClock.h"
+#include "engine/platform/TestInAppPurchases.h"
 #include "engine/platform/TestReachability.h"
 #include "engine/platform/TestRemoteConfig.h"
 #include "engine/platform/TestRewardedAds.h"
@@ -30,6 +31,7 @@ public:
     TestRemoteConfig& RemoteConfig() { return *remoteConfig; }
     MemoryAnalytics& Analytics() { return *analytics; }
     TestRewardedAds& Ads() { return *ads; }
+    TestInAppPurchases& Purchases() { return *purchases; }
     MemoryClipboard& Clipboard() { return *clipboard; }
     RecordingUrlOpener& UrlOpener() { return *urlOpener; }
     TestReachability& Reachability() { return *reachability; }
@@ -48,6 +50,7 @@ private:
     TestRemoteConfig* remoteConfig;
     MemoryAnalytics* analytics;
     TestRewardedAds* ads;
+    TestInAppPurchases* purchases;
     MemoryClipboard* clipboard;
     RecordingUrlOpener* urlOpener;
     TestReachability* reachability;

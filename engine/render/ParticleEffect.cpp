@@ -8,6 +8,13 @@
 
 namespace Engine {
 
+// Room for every particle from the start: an effect made inactive for a pool
+// allocates nothing when it first plays.
+void ParticleEffect::OnCreated()
+{
+    particles.reserve(static_cast<size_t>(std::max(MaxParticles, 0)));
+}
+
 void ParticleEffect::OnEnabled()
 {
     RenderComponent::OnEnabled();
@@ -34,7 +41,7 @@ void ParticleEffect::Play(bool withChildren)
             [](ParticleEffect& effect) { effect.Play(false); });
         return;
     }
-    // Reserved once, so a pooled effect played again allocates nothing.
+    // The room again, in case MaxParticles grew since.
     particles.reserve(static_cast<size_t>(std::max(MaxParticles, 0)));
     playing = true;
     elapsed = 0.0f;

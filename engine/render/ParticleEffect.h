@@ -72,6 +72,7 @@ public:
     void AppendDraws(std::vector<ParticleDraw>& draws) const;
 
 protected:
+    void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
     void OnFrame() override;

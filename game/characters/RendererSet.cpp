@@ -27,3 +27,16 @@ void RendererSet::SetEnabled(bool enabled) const
 }
 
 } // namespace Development::Characters
+
+namespace Development::Characters {
+
+void RendererSet::SetTransparency(float value) const
+{
+    for (const auto& renderer : renderers) {
+        if (auto* mesh = dynamic_cast<Engine::MeshRenderer*>(renderer.Get())) {
+            mesh->Material.SetFloat("_Transparency", value);
+        }
+    }
+}
+
+} // namespace Development::Characters

@@ -17,6 +17,8 @@ class RendererSet {
 public:
     void Collect(const Engine::SceneObject& root);
     void SetEnabled(bool enabled) const;
+    // The "_Transparency" of every mesh renderer.
+    void SetTransparency(float value) const;
     int Count() const { return static_cast<int>(renderers.size()); }
 
 private:

@@ -5,11 +5,11 @@
 #include "engine/input/Input.h"
 #include "game/characters/Character.h"
 #include "game/characters/CharacterAnimationController.h"
-#include "game/characters/IInvisibility.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/RotationControllers/TargetRotation.h"
 #include "game/characters/SwipeShootController.h"
 #include "game/characters/ThrowMath.h"
+#include "game/characters/Visibility.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/WeaponNames.h"
 #include "game/weapons/IShooter.h"
@@ -34,12 +34,6 @@ bool IsAbilityWeapon(const Weapon& weapon)
 bool IsTemplate(const Weapon& weapon)
 {
     return weapon.GetSceneObject()->GetScene() == &Engine::Runtime::Current().GetTemplateScene();
-}
-
-bool IsVisible(const Character& other)
-{
-    const IInvisibility* hiding = other.Invisibility.Get();
-    return hiding == nullptr || hiding->IsVisible();
 }
 
 } // namespace
@@ -205,7 +199,7 @@ void ShootController::ForEachEnemyInRange(float min, float max, Visit&& visit) c
 {
     const Vector3 position = GetTransform().GetPosition();
     for (Character* other : Character::Everyone(GetRuntime())) {
-        if (!IsEnemy(*other) || other->IsDead || !IsVisible(*other)) {
+        if (!IsEnemy(*other) || other->IsDead || !Visibility::CanSee(character.Get(), *other)) {
             continue;
         }
         const float distance = Vector3::Distance(other->GetTransform().GetPosition(), position);

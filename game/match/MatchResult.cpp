@@ -28,8 +28,8 @@ std::string MatchResult::ToLine() const
 {
     const std::string winner = Winner.empty() ? "none" : Dump(Winner);
     return Engine::Format("Match result: mode {}, arena {}, winner {}, place {}, kills {}, deaths {}, score {}, "
-                          "level {}, duration {:.1f} s",
-                          Mode, Arena, winner, Place, Kills, Deaths, Score, Level, Tenths(Duration));
+                          "level {}, duration {:.1f} s, coins {}, experience {}",
+                          Mode, Arena, winner, Place, Kills, Deaths, Score, Level, Tenths(Duration), Coins, Exp);
 }
 
 std::string MatchResult::ToJson() const
@@ -37,7 +37,8 @@ std::string MatchResult::ToJson() const
     const nlohmann::json winner = Winner.empty() ? nlohmann::json(nullptr) : nlohmann::json(Winner);
     const nlohmann::json object = {{"mode", Mode},   {"arena", Arena}, {"winner", winner},
                                    {"place", Place}, {"kills", Kills}, {"deaths", Deaths},
-                                   {"score", Score}, {"level", Level}, {"duration", Tenths(Duration)}};
+                                   {"score", Score}, {"level", Level}, {"duration", Tenths(Duration)},
+                                   {"coins", Coins}, {"exp", Exp}};
     return Dump(object);
 }
 

@@ -17,8 +17,11 @@ struct MatchResult {
     int Level = 0;
     // Match seconds from the start to the finish.
     float Duration = 0.0f;
+    // What the match paid the player.
+    int Coins = 0;
+    int Exp = 0;
 
-    // "Match result: mode BattleRoyale, arena BR_Tropical, winner "Rex", place 3, ..."
+    // "Match result: mode BattleRoyale, arena BR_Tropical, winner "Rex", place 3, ..., coins 60, experience 0"
     std::string ToLine() const;
     // The same fields as one JSON object on one line.
     std::string ToJson() const;

@@ -17,7 +17,10 @@
 #include "game/match/Score.h"
 #include "game/profile/ICharacterRepository.h"
 #include "game/profile/IWeaponRepository.h"
+#include "game/profile/MatchReading.h"
+#include "game/profile/MatchReward.h"
 #include "game/profile/PlayerProfile.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/WeaponNames.h"
@@ -142,6 +145,11 @@ MatchResult Room::Result() const
         }
     }
     result.Duration = MatchDuration();
+    if (const std::optional<Profile::PlayerMatchResult> paid = Profile::MatchReading::PlayerResult(this)) {
+        const Profile::RewardAmount reward = Profile::MatchReward::For(*paid);
+        result.Coins = reward.Coins;
+        result.Exp = reward.Exp;
+    }
     return result;
 }
 
@@ -413,6 +421,8 @@ void Room::LeaveMatch()
         player->LeaveType = leaveType;
     }
     ++GameManager::GameCount;
+    // Reported as the player leaves, before the room finishes and before the match is paid.
+    Services::AnalyticsManager::SendPlayerBattleFinished(this);
     FinishMatch();
     EventManager::OnMatchLeft.Raise(this, leaveType);
 }

@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/StoredDate.h"
+#include "game/profile/SavedStep.h"
 #include "game/profile/StoredValues.h"
 #include "game/profile/Utf8Text.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 
 #include <algorithm>
@@ -139,7 +141,7 @@ void PlayerProfile::SetBalance(CoinType type, int& balance, std::string_view key
 {
     const int previous = std::exchange(balance, value);
     StoredValues::WriteInt(key, value);
-    BalanceChanged.Raise(type, previous, value);
+    SavedStep::Announce([this, type, previous, value] { BalanceChanged.Raise(type, previous, value); });
 }
 
 void PlayerProfile::SetPlayerExp(int exp)
@@ -165,13 +167,15 @@ void PlayerProfile::ApplyExp(int exp, bool announceLevelUp)
     CalculatePlayerGoal(exp);
     StoredValues::WriteInt(ExpKey, exp);
     // Handlers see the new level and a saved store.
-    if (levelUp) {
-        OnLevelUpped.Raise(GetLevelByExp(exp));
-    }
-    ExpChanged.Raise(playerExp);
+    SavedStep::Announce([this, levelUp, exp] {
+        if (levelUp) {
+            OnLevelUpped.Raise(GetLevelByExp(exp));
+        }
+        ExpChanged.Raise(playerExp);
+    });
 }
 
-int PlayerProfile::GetPlayerExp() const
+int PlayerProfile::StoredExp()
 {
     return StoredValues::ReadInt(ExpKey, 0);
 }
@@ -226,7 +230,7 @@ void PlayerProfile::SetFirstLaunch(const Engine::DateTime& value)
 
 void PlayerProfile::ReportLevelUp(int level)
 {
-    Engine::Services::Analytics().Report("level_up", {{"account_level", std::to_string(level)}});
+    Services::AnalyticsManager::Event_LevelUp(level);
 }
 
 } // namespace Development::Profile

@@ -74,7 +74,8 @@ public:
     // Adds `exp`, held at 2147483647 (and at 0 from below).
     void IncreaseExp(int exp);
     // The stored experience.
-    int GetPlayerExp() const;
+    int GetPlayerExp() const { return StoredExp(); }
+    static int StoredExp();
     int GetPrevExp() const { return prevExp; }
     void SetPrevExp(int exp) { prevExp = exp; }
 

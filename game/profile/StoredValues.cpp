@@ -1,6 +1,7 @@
 #include "game/profile/StoredValues.h"
 
 #include "engine/platform/Services.h"
+#include "game/profile/SavedStep.h"
 
 namespace Development::Profile {
 
@@ -16,16 +17,14 @@ std::string StoredValues::ReadString(std::string_view key, std::string_view defa
 
 void StoredValues::WriteInt(std::string_view key, int value)
 {
-    Engine::IKeyValueStore& store = Engine::Services::Store();
-    store.SetInt(key, value);
-    store.Save();
+    Engine::Services::Store().SetInt(key, value);
+    SavedStep::Save();
 }
 
 void StoredValues::WriteString(std::string_view key, std::string_view value)
 {
-    Engine::IKeyValueStore& store = Engine::Services::Store();
-    store.SetString(key, value);
-    store.Save();
+    Engine::Services::Store().SetString(key, value);
+    SavedStep::Save();
 }
 
 } // namespace Development::Profile

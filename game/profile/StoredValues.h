@@ -6,7 +6,8 @@
 namespace Development::Profile {
 
 // The profile's way into the installed key-value store: every write is saved
-// at once, so a game killed right after a change keeps it.
+// at once, so a game killed right after a change keeps it; inside a SavedStep
+// the step saves it with the step's other writes.
 class StoredValues {
 public:
     static int ReadInt(std::string_view key, int defaultValue);

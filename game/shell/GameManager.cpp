@@ -4,6 +4,10 @@
 #include "engine/data/TextResources.h"
 #include "engine/platform/Services.h"
 #include "game/characters/Character.h"
+#include "game/characters/Grass.h"
+#include "game/characters/HidingPlaces.h"
+#include "game/characters/InvisibilityZone.h"
+#include "game/characters/ObjectAreasLoader.h"
 #include "game/profile/KeyValueDataManager.h"
 #include "game/profile/MockCharacterRepository.h"
 #include "game/profile/MockWeaponRepository.h"
@@ -15,12 +19,19 @@ namespace Development {
 
 using Events::EventManager;
 
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
 void GameManager::OnCreated()
 {
     if (!Claim(*this)) {
         return; // the menu scene was loaded again; the first manager stays
     }
     MakeCollaborators();
+    InvisibilityAreas = std::make_unique<Environment::ObjectAreasLoader<Environment::InvisibilityZone>>(
+        Environment::HidingPlaces::AreaRadius, &Environment::HidingPlaces::FindHideZones);
+    GrassAreas = std::make_unique<Environment::ObjectAreasLoader<Environment::Grass>>(
+        Environment::HidingPlaces::AreaRadius, &Environment::HidingPlaces::FindBushes);
     LoadNicknames();
     EventManager::OnSceneLoaded.Add(this, &GameManager::OnSceneLoaded);
     subscribed = true;

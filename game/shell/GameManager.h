@@ -14,6 +14,13 @@
 #include <string>
 #include <vector>
 
+namespace Development::Environment {
+class Grass;
+class InvisibilityZone;
+template <class T>
+class ObjectAreasLoader;
+} // namespace Development::Environment
+
 namespace Development {
 
 // The one long-lived game manager: the catalogues, the data manager, the bot
@@ -33,6 +40,10 @@ public:
     Engine::Ref<Engine::SceneObject> RoomCanvasTemplate;
     std::vector<Engine::Ref<Characters::Character>> Characters;
     std::vector<Engine::Ref<Weapons::Weapon>> Weapons;
+    // The hiding zones and the bushes grouped into areas (made by the first
+    // manager, reloaded at every scene load).
+    std::unique_ptr<Environment::ObjectAreasLoader<Environment::InvisibilityZone>> InvisibilityAreas;
+    std::unique_ptr<Environment::ObjectAreasLoader<Environment::Grass>> GrassAreas;
     // Unset when the "logins" resource is missing.
     std::optional<std::vector<std::string>> Nicknames;
 
@@ -66,6 +77,9 @@ public:
     void LoadNicknames();
     void LoadSelectedCharacterAndWeapon();
     void OnSceneLoaded(const std::string& scene);
+
+    GameManager();
+    ~GameManager() override;
 
 protected:
     void OnCreated() override;

@@ -1,16 +1,19 @@
 #include "game/weapons/DisableAfterTime.h"
 
+#include "engine/core/Time.h"
+
 namespace Development::Weapons {
 
 void DisableAfterTime::OnEnabled()
 {
-    StartRoutine(DisableLater());
+    due = static_cast<double>(Engine::Time::SinceStart()) + Time;
 }
 
-Engine::Routine DisableAfterTime::DisableLater()
+void DisableAfterTime::OnFrame()
 {
-    co_await Engine::WaitSeconds{Time};
-    GetSceneObject()->SetActive(false);
+    if (Engine::Time::SinceStart() >= due) {
+        GetSceneObject()->SetActive(false);
+    }
 }
 
 } // namespace Development::Weapons

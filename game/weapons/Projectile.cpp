@@ -10,6 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleEffect.h"
 #include "game/characters/Character.h"
+#include "game/characters/CharacterFx.h"
+#include "game/characters/Transparency.h"
 #include "game/profile/Settings.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/Extension.h"
@@ -137,6 +139,26 @@ void Projectile::OnPhysicsStep()
     velocity += Gravity * Engine::Time::FixedDeltaTime();
     body->SetVelocity(velocity);
     prevVelocity = velocity;
+}
+
+void Projectile::OnFrame()
+{
+    const float wanted = GetTransform().GetParent() == nullptr ? 1.0f : OwnerTransparency();
+    if (wanted != shownTransparency) {
+        shownTransparency = wanted;
+        renderers.SetTransparency(wanted);
+    }
+}
+
+float Projectile::OwnerTransparency()
+{
+    if (ownerTransparency.Get() == nullptr && owner.Get() != nullptr) {
+        if (const auto* effects = owner->GetComponent<Characters::CharacterFx>()) {
+            ownerTransparency = effects->GetTransparency();
+        }
+    }
+    const Environment::Transparency* fading = ownerTransparency.Get();
+    return fading != nullptr ? fading->CurrentTransparency() : 1.0f;
 }
 
 void Projectile::FaceVelocity(const Engine::Vector3& velocity)

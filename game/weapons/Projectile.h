@@ -23,6 +23,10 @@ class Character;
 class IDamageable;
 } // namespace Development::Characters
 
+namespace Development::Environment {
+class Transparency;
+}
+
 namespace Development::Weapons {
 
 // The flying body of every weapon. It is free in its pool (inactive), loaded
@@ -60,7 +64,11 @@ public:
     }
 
     Engine::SceneObject* GetOwner() const override { return owner.Get(); }
-    void SetOwner(Engine::SceneObject* value) override { owner = value; }
+    void SetOwner(Engine::SceneObject* value) override
+    {
+        owner = value;
+        ownerTransparency.Reset();
+    }
 
     // Bounces off scenery on "Materials\Bouncy" instead of ending.
     void SetRicochetState(bool state);
@@ -84,6 +92,8 @@ protected:
     void OnCreated() override;
     void OnFirstFrame() override;
     void OnPhysicsStep() override;
+    // In flight fully seen; in a slot as see-through as its owner.
+    void OnFrame() override;
     void OnContact(const Engine::Contact& contact) override;
     void OnDisabled() override;
     void OnDestroyed() override;
@@ -100,7 +110,11 @@ private:
     void ReadNamedSize();
     void UnignoreCombatants() const;
 
+    float OwnerTransparency();
+
     Engine::Ref<Engine::SceneObject> owner;
+    Engine::Ref<Environment::Transparency> ownerTransparency;
+    float shownTransparency = 1.0f;
     Characters::RendererSet renderers;
     std::vector<Engine::Ref<Engine::ParticleEffect>> particleSystems;
     bool listening = false;

@@ -2,6 +2,9 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/physics/Contact.h"
+#include "game/weapons/EffectReplay.h"
+
+#include <algorithm>
 
 namespace Development::Weapons {
 
@@ -26,11 +29,19 @@ Pool<Engine::SceneObject>* ProjectileImpact::FindPool(const std::string& name)
     }
     // Its holder went with the scene it was made in: the map forgets it, as
     // if it had been emptied at the scene load.
-    if (found->second->Parent.Get() == nullptr) {
+    if (found->second.Impacts->Parent.Get() == nullptr) {
         pools.erase(found);
         return nullptr;
     }
-    return found->second.get();
+    return found->second.Impacts.get();
+}
+
+void ProjectileImpact::TopUp(SharedPool& shared)
+{
+    ++shared.Projectiles;
+    const size_t wanted = static_cast<size_t>(std::max(shared.Projectiles, MinimumImpacts));
+    while (shared.Impacts->GetPool().size() < wanted && shared.Impacts->AddObjectToPool(false) != nullptr) {
+    }
 }
 
 void ProjectileImpact::OnCreated()
@@ -47,8 +58,9 @@ void ProjectileImpact::OnCreated()
         auto made = std::make_unique<Pool<Engine::SceneObject>>(*effect, 1, name,
                                                                 holder != nullptr ? &holder->GetTransform() : nullptr);
         pool = made.get();
-        Pools()[name] = std::move(made);
+        Pools()[name] = {std::move(made), 0};
     }
+    TopUp(Pools().find(name)->second);
 }
 
 void ProjectileImpact::OnContact(const Engine::Contact& contact)
@@ -59,6 +71,7 @@ void ProjectileImpact::OnContact(const Engine::Contact& contact)
     if (Engine::SceneObject* impact = pool->GetObject()) {
         const Engine::Contact::Point& point = contact.FirstPoint();
         impact->GetTransform().SetPositionAndRotation(point.Position, Engine::Quaternion::LookRotation(point.Normal));
+        ReplayParticles(*impact);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "game/characters/Character.h"
 #include "game/characters/IInvisibility.h"
+#include "game/characters/Transparency.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/WeaponNames.h"
 #include "game/tuning/Rounding.h"
@@ -37,6 +38,8 @@ void Weapon::OnCreated()
     }
     Renderers.Collect(*GetSceneObject());
     explosionWeapon = GetComponent<IExplosionWeapon>();
+    auto* fading = GetComponent<Environment::Transparency>();
+    transparency = fading != nullptr ? fading : &GetSceneObject()->AddComponent<Environment::Transparency>();
     OnHit.Add(this, &Weapon::CountTotalDamage);
     EventManager::OnWeaponOpenLevelGet.Add(this, &Weapon::SetWeaponOpenLevel);
     CurrentBulletInHolderChanged.Add(this, &Weapon::ReloadWhenEmpty);

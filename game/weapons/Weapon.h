@@ -18,6 +18,10 @@ class Character;
 class IInvisibility;
 } // namespace Development::Characters
 
+namespace Development::Environment {
+class Transparency;
+}
+
 namespace Development::Weapons {
 
 class IExplosionWeapon;
@@ -116,6 +120,8 @@ public:
     // AvailableFromLevel from the open-level repository (unchanged without one).
     void SetWeaponOpenLevel();
 
+    // Its fading companion, added at creation when the template has none.
+    Environment::Transparency* GetTransparency() const { return transparency.Get(); }
     // The owner's collider and hiding state, looked up the first time.
     Engine::Collider* OwnerCollider();
     Characters::IInvisibility* OwnerInvisibility();
@@ -151,6 +157,7 @@ private:
     Engine::Ref<Engine::Collider> ownerCollider;
     Engine::Ref<Characters::IInvisibility> ownerInvisibility;
     Engine::Ref<IExplosionWeapon> explosionWeapon;
+    Engine::Ref<Environment::Transparency> transparency;
     Engine::RoutineHandle reloadingRoutine;
     float shotBoostMultiplier = 1.0f;
     bool subscribed = false;

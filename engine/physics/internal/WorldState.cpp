@@ -351,6 +351,8 @@ void WorldState::SetShape(ColliderRecord& collider, const ShapeDesc& shape)
     std::unique_ptr<btTriangleInfoMap> oldEdges = std::move(collider.meshEdges);
     BuildShapeOf(collider, shape);
     if (collider.object != nullptr) {
+        // The shape's centre is part of the object's place.
+        collider.object->setWorldTransform(WorldTransform(collider));
         bullet.ReplaceShape(*collider.object, collider.shape.get());
     } else if (collider.body != nullptr) {
         RebuildBodyShape(*collider.body);

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "engine/core/SlotTable.h"
 #include "engine/physics/PhysicsLayers.h"
 #include "engine/physics/internal/BulletWorld.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/Records.h"
-#include "engine/physics/internal/SlotTable.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/Runtime.h"
 #include "game/characters/Character.h"
-#include "game/characters/IInvisibility.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/RotationControllers/AimError.h"
 #include "game/characters/ShootController.h"
+#include "game/characters/Visibility.h"
 #include "game/weapons/IShooter.h"
 #include "game/weapons/ProjectileWeapon.h"
 
@@ -92,8 +92,7 @@ Engine::Routine LookAtEnemyRotation::Predict(Engine::Ref<Character> enemy)
         if (target == nullptr || target->IsDead || !IsShooting()) {
             break;
         }
-        const IInvisibility* hiding = target->Invisibility.Get();
-        if (hiding != nullptr && !hiding->IsVisible()) {
+        if (!Visibility::CanSee(character.Get(), *target)) {
             break;
         }
         rotation = LeadToward(*target);

@@ -5,9 +5,9 @@
 #include "engine/render/Camera.h"
 #include "game/characters/AimLine.h"
 #include "game/characters/Character.h"
-#include "game/characters/IInvisibility.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/ShootController.h"
+#include "game/characters/Visibility.h"
 #include "game/weapons/ProjectileWeapon.h"
 
 namespace Development::Characters::RotationControllers {
@@ -134,9 +134,9 @@ bool TargetRotation::StillLocked(float distance) const
     if (enemy == nullptr || enemy->IsDead || !IsAiming()) {
         return false;
     }
-    const IInvisibility* hiding = enemy->Invisibility.Get();
     const ShootController* shooting = shootController.Get();
-    return (hiding == nullptr || hiding->IsVisible()) && shooting != nullptr && distance <= shooting->WeaponRange();
+    return shooting != nullptr && Visibility::CanSee(shooting->GetCharacter(), *enemy) &&
+           distance <= shooting->WeaponRange();
 }
 
 Engine::Routine TargetRotation::Track()

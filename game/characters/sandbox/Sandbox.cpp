@@ -7,8 +7,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/characters/sandbox/SandboxCrate.h"
 #include "game/characters/sandbox/SandboxDirector.h"
+#include "game/characters/sandbox/SandboxScenery.h"
 #include "game/shell/Vocabulary.h"
 #include "game/shell/WeaponNames.h"
 #include "game/weapons/CombatTuning.h"
@@ -47,19 +47,6 @@ void AddBlock(Engine::Runtime& runtime, const char* name, const char* layer, con
     auto& mesh = block.AddComponent<Engine::MeshRenderer>();
     mesh.Size = size;
     mesh.Material.Color = color;
-}
-
-void AddCrate(Engine::Runtime& runtime, const Engine::Vector3& at)
-{
-    Engine::SceneObject& crate = runtime.CreateObject("Crate");
-    crate.SetTag(std::string(Tags::DestroyableObject));
-    crate.SetLayer(Engine::LayerNames::Index("Prop"));
-    crate.GetTransform().SetPosition(at);
-    crate.AddComponent<Engine::BoxCollider>().Size = {1.2f, 1.2f, 1.2f};
-    auto& mesh = crate.AddComponent<Engine::MeshRenderer>();
-    mesh.Size = {1.2f, 1.2f, 1.2f};
-    mesh.Material.Color = {0.62f, 0.42f, 0.22f, 1.0f};
-    crate.AddComponent<SandboxCrate>();
 }
 
 } // namespace
@@ -118,9 +105,8 @@ void Sandbox::BuildRangeWhenBare(Engine::Runtime& runtime)
     AddBlock(runtime, "Range Wall West", "Wall", {-20, 1, 0}, {1, 2, 40}, wall);
     AddBlock(runtime, "Range Cover", "Wall", {-2, 1, 5}, {4, 2, 0.6f}, wall);
     AddBlock(runtime, "Range Pillar", "Wall", {6, 1.5f, -4}, {1.5f, 3, 1.5f}, wall);
-    AddCrate(runtime, {3, 0.6f, 2});
-    AddCrate(runtime, {-6, 0.6f, -2});
-    AddCrate(runtime, {-9, 0.6f, 7});
+    SandboxScenery::MakeCrate(runtime, {-6, 0, -2});
+    SandboxScenery::MakeCrate(runtime, {-9, 0, 7});
 }
 
 } // namespace Development::Characters

@@ -3,6 +3,7 @@
 #include "engine/core/ComponentOf.h"
 #include "engine/core/Ref.h"
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -47,6 +48,8 @@ private:
     Engine::Ref<ShootController> shooting;
     std::map<std::string, Engine::Ref<Weapons::Weapon>, std::less<>> held;
     Engine::Ref<Engine::Text> caption;
+    // The caption is remade in place when its numbers change, without allocating.
+    std::array<char, 256> captionText{};
     std::string shownWeapon;
     int shownBullets = -1;
     bool shownReloading = false;

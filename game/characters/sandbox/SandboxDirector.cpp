@@ -7,6 +7,8 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/characters/Character.h"
 #include "game/characters/sandbox/SandboxControl.h"
+#include "game/characters/sandbox/SandboxEffects.h"
+#include "game/characters/sandbox/SandboxScenery.h"
 #include "game/characters/sandbox/TargetDummy.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/WeaponNames.h"
@@ -69,7 +71,9 @@ void SandboxDirector::OnFirstFrame()
     control.Autofire = Options.Autofire;
     control.Equip(Options.Weapon);
     playerControl = &control;
+    hero.GetSceneObject()->AddComponent<SandboxEffects>();
     PlaceTargets(start, forward);
+    PlaceEffectsScenery(start, forward);
     EventManager::OnCharacterSpawned.Raise(&hero);
     Engine::Log::Info(Engine::Format("Sandbox: Character {} with {} and {} targets", Options.Character, Options.Weapon,
                                      targets.size()));
@@ -81,6 +85,7 @@ void SandboxDirector::OnFrame()
         CountWalked(*hero);
         CountRounds();
     }
+    PutBackBrokenCrates();
 }
 
 void SandboxDirector::CountWalked(const Character& hero)
@@ -162,12 +167,51 @@ void SandboxDirector::PlaceTargets(const Engine::Vector3& origin, const Engine::
     }
 }
 
+// One standing target hides in a patch of bushes (the aim assist cannot see
+// it); the player has a patch at its side and a crate on the way to the targets and one to its left.
+void SandboxDirector::PlaceEffectsScenery(const Engine::Vector3& origin, const Engine::Vector3& forward)
+{
+    Engine::Runtime& runtime = *GetSceneObject()->GetScene()->GetRuntime();
+    const Engine::Vector3 right = Engine::Vector3::Cross(Engine::Vector3::Up(), forward);
+    if (homes.size() > HiddenTarget) {
+        SandboxScenery::MakeBushPatch(runtime, homes[HiddenTarget].Position, 3, 3);
+    }
+    SandboxScenery::MakeBushPatch(runtime, origin - right * 3.0f, 2, 3);
+    // One where shots at a walking target pass, one off to the left; the
+    // ground straight ahead stays clear to walk and aim over.
+    for (const Engine::Vector3& at : {origin + right * 1.3f + forward * 3.0f, origin - right * 3.2f + forward * 3.2f}) {
+        crates.push_back({&SandboxScenery::MakeCrate(runtime, at), at, false});
+    }
+}
+
+void SandboxDirector::PutBackBrokenCrates()
+{
+    if (!Options.PutBackCrates) {
+        return;
+    }
+    for (size_t i = 0; i < crates.size(); ++i) {
+        if (crates[i].Crate.Get() == nullptr && !crates[i].Coming) {
+            crates[i].Coming = true;
+            StartRoutine(PutBackCrate(i));
+        }
+    }
+}
+
+Engine::Routine SandboxDirector::PutBackCrate(size_t place)
+{
+    co_await Engine::WaitSeconds{CrateBackAfter};
+    CratePlace& crate = crates[place];
+    crate.Crate = &SandboxScenery::MakeCrate(*GetSceneObject()->GetScene()->GetRuntime(), crate.Position);
+    crate.Coming = false;
+}
+
 void SandboxDirector::OnCharacterDead(Character* character, IDamageable*)
 {
     tally.Downed += IsTarget(character) ? 1 : 0;
     for (const Home& home : homes) {
         if (home.Target.Get() == character && character != nullptr) {
-            Engine::Log::Info(Engine::Format("Sandbox: {} down", character->GetSceneObject()->GetName()));
+            std::array<char, 128> line;
+            Engine::Log::Info(Engine::FormatInto(line, "Sandbox: {} down", character->GetSceneObject()->GetName()));
             StartRoutine(StandUp(home.Target, home.Position));
         }
     }

@@ -35,6 +35,10 @@ class SandboxDirector : public Engine::ComponentOf<SandboxDirector> {
 public:
     static constexpr float RespawnDelay = 2.5f;
     static constexpr float SearchRadius = 4.0f;
+    // A broken crate is put back after this long.
+    static constexpr float CrateBackAfter = 4.0f;
+    // Which of the targets stands in bushes.
+    static constexpr size_t HiddenTarget = 1;
 
     SandboxOptions Options;
 
@@ -54,9 +58,18 @@ private:
         Engine::Ref<Character> Target;
         Engine::Vector3 Position;
     };
+    struct CratePlace {
+        Engine::Ref<Engine::SceneObject> Crate;
+        Engine::Vector3 Position;
+        bool Coming = false;
+    };
 
     Character& Place(const std::string& name, const Engine::Vector3& position, const Engine::Vector3& facing);
     void PlaceTargets(const Engine::Vector3& origin, const Engine::Vector3& forward);
+    // Bushes round a target and beside the player, and crates to break.
+    void PlaceEffectsScenery(const Engine::Vector3& origin, const Engine::Vector3& forward);
+    void PutBackBrokenCrates();
+    Engine::Routine PutBackCrate(size_t place);
     Engine::Routine StandUp(Engine::Ref<Character> target, Engine::Vector3 position);
     bool IsTarget(const Character* character) const;
     void LogTally() const;
@@ -66,6 +79,7 @@ private:
     Engine::Ref<Character> player;
     std::vector<Engine::Ref<Character>> targets;
     std::vector<Home> homes;
+    std::vector<CratePlace> crates;
     SandboxTally tally;
     Engine::Vector3 lastPlayerPosition;
     Engine::Ref<SandboxControl> playerControl;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/abilities/repositories/AbilityRadiusRepository.h"
 #include "game/shell/WeaponNames.h"
+#include "game/weapons/repositories/RefuseRemote.h"
 
 #include <stdexcept>
 
@@ -34,6 +35,15 @@ ExplosionParams ExplosionRepository::GetExplosion(std::string_view weapon) const
         return {DynamiteRadius(), 1.0f};
     }
     throw std::out_of_range("");
+}
+
+void ExplosionRepository::RemoteSettingsOnCompleted(bool wasUpdatedFromServer, bool settingsChanged, int serverResponse)
+{
+    const float destroyer = liveDestroyerRadius;
+    const float quadzooka = liveQuadzookaRadius;
+    Repository::RemoteSettingsOnCompleted(wasUpdatedFromServer, settingsChanged, serverResponse);
+    KeepNotBelowZero(liveDestroyerRadius, destroyer, DestroyerRadiusKey, "radius");
+    KeepNotBelowZero(liveQuadzookaRadius, quadzooka, QuadzookaRadiusKey, "radius");
 }
 
 } // namespace Development::Weapons::Repositories

@@ -30,6 +30,10 @@ public:
     // warning, while no ability radius repository is live); any other name
     // throws std::out_of_range with no message.
     ExplosionParams GetExplosion(std::string_view weapon) const;
+
+    // As the pattern's refresh, but a remote radius below 0 is refused with a
+    // warning: the radius in force stays.
+    void RemoteSettingsOnCompleted(bool wasUpdatedFromServer, bool settingsChanged, int serverResponse);
 };
 
 } // namespace Development::Weapons::Repositories

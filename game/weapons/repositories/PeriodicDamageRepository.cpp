@@ -1,27 +1,11 @@
 #include "game/weapons/repositories/PeriodicDamageRepository.h"
 
-#include "engine/core/Format.h"
-#include "engine/core/Log.h"
 #include "game/shell/WeaponNames.h"
+#include "game/weapons/repositories/RefuseRemote.h"
 
 #include <stdexcept>
 
 namespace Development::Weapons::Repositories {
-
-namespace {
-
-void KeepPositive(float& delay, float previous, std::string_view key)
-{
-    if (delay > 0.0f) {
-        return;
-    }
-    Engine::Log::Warning(Engine::Format("Remote config key \"{}\" holds the delay {}, which must be above 0; "
-                                        "keeping {}",
-                                        key, delay, previous));
-    delay = previous;
-}
-
-} // namespace
 
 PeriodicDamageParams PeriodicDamageRepository::GetPeriodicDamage(std::string_view weapon) const
 {
@@ -40,8 +24,8 @@ void PeriodicDamageRepository::RemoteSettingsOnCompleted(bool wasUpdatedFromServ
     const float coloradoDelay = liveColoradoPuddleDelay;
     const float pyromancerDelay = livePyromancerFireDelay;
     Repository::RemoteSettingsOnCompleted(wasUpdatedFromServer, settingsChanged, serverResponse);
-    KeepPositive(liveColoradoPuddleDelay, coloradoDelay, ColoradoPuddleDelayKey);
-    KeepPositive(livePyromancerFireDelay, pyromancerDelay, PyromancerFireDelayKey);
+    KeepAbove(liveColoradoPuddleDelay, coloradoDelay, ColoradoPuddleDelayKey, "delay");
+    KeepAbove(livePyromancerFireDelay, pyromancerDelay, PyromancerFireDelayKey, "delay");
 }
 
 } // namespace Development::Weapons::Repositories

@@ -106,8 +106,8 @@ TEST_F(PhysicsBodies, MeshColliderGivenItsTrianglesLaterCatchesABall)
     auto& mesh = floor.AddComponent<MeshCollider>();
     SceneObject& ball = Ball("Ball", {0.0f, 2.0f, 0.0f});
     Frames(1);
-    mesh.Vertices = {{-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}};
-    mesh.Triangles = {0, 1, 2, 2, 1, 3};
+    mesh.SetMesh({{-5.0f, 0.0f, -5.0f}, {-5.0f, 0.0f, 5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
+                 {0, 1, 2, 2, 1, 3});
     Frames(150);
     EXPECT_NEAR(ball.GetTransform().GetPosition().y, 0.25f, 0.02f);
 }

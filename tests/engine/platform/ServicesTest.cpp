@@ -67,6 +67,7 @@ TEST(ServicesTest, DesktopServicesLiveInTheDataFolder)
     Services::Store().SetInt("CountOfGames", 2);
     Services::Store().Save();
     Services::Analytics().Report("level_up", {{"account_level", "2"}});
+    Services::Purchases().Buy("ninja_pack", [](Engine::PurchaseResult, const Engine::PurchaseReceipt&) {});
     EXPECT_EQ(Services::RemoteConfig().GetInt("Config_Ad_gamesForAd", 0), 4);
     EXPECT_EQ(Services::Reachability().Current(), Engine::NetworkReachability::None);
     EXPECT_EQ(Services::Data().Path(), folder.Path() / "data");
@@ -74,4 +75,5 @@ TEST(ServicesTest, DesktopServicesLiveInTheDataFolder)
 
     EXPECT_EQ(Engine::SqliteKeyValueStore(folder.Path() / "data" / "prefs.sqlite").GetInt("CountOfGames"), 2);
     EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "analytics.jsonl"));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / "data" / "purchases.json"));
 }

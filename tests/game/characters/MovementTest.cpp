@@ -264,3 +264,25 @@ TEST_F(MovementTest, ADeathLeavesItsEffectAboveTheSpotForThreeSeconds)
     FramesFor(0.2f);
     EXPECT_EQ(GetRuntime().Find("DeathEffect(Clone)"), nullptr);
 }
+
+TEST_F(MovementTest, TheNextDeathShowsTheSameEffectWhereItFellMakingNothing)
+{
+    Character& target = SpawnTarget({2, 0, 3});
+    Frame();
+    FixedDamage lethal(1000);
+    target.TakeDamage(lethal);
+    Engine::SceneObject* first = GetRuntime().Find("DeathEffect(Clone)");
+    ASSERT_NE(first, nullptr);
+    FramesFor(1.0f);
+    target.Respawn({-4, 0, 1});
+    Frame();
+    const int objects = GetRuntime().GetActiveScene().GetObjectCount();
+    target.TakeDamage(lethal);
+    EXPECT_EQ(GetRuntime().Find("DeathEffect(Clone)"), first);
+    EXPECT_EQ(first->GetTransform().GetPosition(), (Vector3{-4, 0.35f, 1}));
+    EXPECT_EQ(GetRuntime().GetActiveScene().GetObjectCount(), objects);
+    FramesFor(2.9f);
+    EXPECT_TRUE(first->IsActiveInHierarchy()) << "three seconds from this death, not the first";
+    FramesFor(0.2f);
+    EXPECT_FALSE(first->IsActiveInHierarchy());
+}

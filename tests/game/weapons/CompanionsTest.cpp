@@ -131,6 +131,30 @@ TEST_F(CompanionsTest, ImpactsOfOneEffectShareAPoolThatGoesWithItsScene)
     EXPECT_EQ(ProjectileImpact::FindPool("SparkImpactPool"), nullptr) << "the pool went with its scene";
 }
 
+TEST_F(CompanionsTest, AnImpactPoolHasRoomBeforeTheFirstHitAndGrowsWithItsProjectiles)
+{
+    StartTuning();
+    ProjectileWeapon& pistol = Held("Wesson", false);
+    const Pool<Engine::SceneObject>& sparks = *pistol.GetPool()->First()->GetComponent<ProjectileImpact>()->GetPool();
+    ASSERT_EQ(sparks.GetPool().size(), static_cast<size_t>(ProjectileImpact::MinimumImpacts));
+    for (const auto& spark : sparks.GetPool()) {
+        EXPECT_FALSE(spark->IsActiveInHierarchy()) << "made ahead, resting";
+    }
+    MakeWall({0, 1, 3}, {6, 4, 0.5f});
+    for (int volley = 0; volley < 4; ++volley) {
+        FireVolley(pistol);
+        StepSeconds(0.4f);
+    }
+    EXPECT_EQ(sparks.GetPool().size(), static_cast<size_t>(ProjectileImpact::MinimumImpacts)) << "no hit made one";
+
+    // Projectiles made with the effect bring an impact each once they outnumber the minimum.
+    size_t projectiles = pistol.GetPool()->GetPool().size();
+    for (int i = 0; projectiles <= static_cast<size_t>(ProjectileImpact::MinimumImpacts); ++i) {
+        projectiles += Held("Big Boy", false, {8.0f + 2.0f * static_cast<float>(i), 0, 0}).GetPool()->GetPool().size();
+    }
+    EXPECT_EQ(sparks.GetPool().size(), projectiles);
+}
+
 TEST_F(CompanionsTest, AWeaponTakesItsProjectilesAlongWhenItGoes)
 {
     WeaponSpec spec;
