@@ -1,6 +1,7 @@
 #include "game/ui/GameModePanel.h"
 
 #include "engine/ui/Button.h"
+#include "game/services/AnalyticsManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
 
@@ -25,6 +26,7 @@ void GameModePanel::StartMatch(RoomMode mode)
     }
     if (const auto scene = loader->GetSceneRepository().GetRandomSceneForMode(mode)) {
         game->SelectRoomMode(mode);
+        Services::AnalyticsManager::Event_GameType(mode);
         loader->LoadScene(*scene);
     }
 }

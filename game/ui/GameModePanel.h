@@ -10,8 +10,9 @@ class Button;
 
 namespace Development::Ui {
 
-// The menu's mode chooser: each button selects its mode and loads a random
-// scene of it, as a match started from the command line does.
+// The menu's mode chooser: each button selects its mode, reports it to the
+// analytics and loads a random scene of it, as a match started from the
+// command line does.
 class GameModePanel : public Engine::ComponentOf<GameModePanel> {
 public:
     Engine::Ref<Engine::Button> DeathmatchButton;
