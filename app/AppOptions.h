@@ -35,6 +35,8 @@ struct AppOptions {
     bool SandboxAutofire = false;
     // Timed input from a file instead of the devices (see InputScriptFile.h).
     std::optional<std::filesystem::path> Script;
+    // The game's test tools, as a debug build has them (the match timer, the QA panel).
+    bool DebugTools = false;
     int Width = 1280; // the window: a phone held sideways
     int Height = 600;
 };

@@ -4,6 +4,7 @@
 #include "app/MatchSession.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
+#include "frontend/SdlClipboard.h"
 #endif
 
 #include "engine/audio/Audio.h"
@@ -18,7 +19,9 @@
 #include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/characters/sandbox/Sandbox.h"
+#include "game/daily/MetaRandom.h"
 #include "game/match/DescribeScene.h"
+#include "game/qa/DebugTools.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
@@ -147,8 +150,10 @@ int Run(const AppOptions& options)
     if (options.DataRoot) {
         Engine::DataRoot::Set(*options.DataRoot);
     }
-    Engine::Random::Shared().Seed(
-        options.Seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
+    const uint64_t seed =
+        options.Seed.value_or(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    Engine::Random::Shared().Seed(seed);
+    Development::Daily::MetaRandom::Seed(seed);
     // The window comes first, so a missing display is reported before anything loads.
     std::unique_ptr<WindowLoop> window = options.Headless ? nullptr : OpenWindow(options);
     if (!options.Headless && !window) {
@@ -159,6 +164,13 @@ int Run(const AppOptions& options)
         script = InputScriptFile::Load(*options.Script);
     }
     InstallServices(options);
+#ifdef THICKET_HAS_WINDOW
+    if (window) {
+        // With a window the desktop's clipboard takes what the game copies.
+        Engine::Services::SetClipboard(std::make_unique<Frontend::SdlClipboard>());
+    }
+#endif
+    Development::Qa::DebugTools::SetDebugBuild(options.DebugTools);
     Engine::Runtime runtime;
     Development::GameSetup setup(runtime);
     std::optional<MatchSession> session;

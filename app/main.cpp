@@ -49,6 +49,8 @@ int main(int argc, char** argv)
     cli.add_option("--seed", options.Seed, "Seed of the random generator, to replay a match")
         ->check(CLI::Validator(App::OptionChecks::Seed, "0 to 2^64-1"));
     cli.add_flag("--offline", options.Offline, "Do not probe the network");
+    cli.add_flag("--debug-tools", options.DebugTools,
+                 "The test tools of a debug build: the match timer and the match meter's panel");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -10,10 +10,14 @@
 #include "game/characters/ControlComponents.h"
 #include "game/characters/EffectsComponents.h"
 #include "game/daily/DailyQuestComponents.h"
+#include "game/daily/RewardComponents.h"
+#include "game/leaderboards/LeaderboardComponents.h"
 #include "game/match/MatchComponents.h"
 #include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
+#include "game/qa/QaComponents.h"
 #include "game/services/AnalyticsComponents.h"
+#include "game/services/ServicesComponents.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/LoadingIndicator.h"
 #include "game/shell/LoadingPanel.h"
@@ -67,6 +71,10 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Services::RegisterAnalyticsComponents(registry);
     DailyQuests::RegisterDailyQuestComponents(registry);
     Tuning::RegisterTuningComponents(registry);
+    Daily::RegisterRewardComponents(registry);
+    Leaderboards::RegisterLeaderboardComponents(registry);
+    Services::RegisterServicesComponents(registry);
+    Qa::RegisterQaComponents(registry);
 }
 
 } // namespace Development

@@ -1,11 +1,11 @@
 #include "engine/platform/PlatformServices.h"
 
+#include "engine/platform/FileClipboard.h"
 #include "engine/platform/FileRemoteConfig.h"
 #include "engine/platform/HeadlessRewardedAds.h"
 #include "engine/platform/JsonLinesAnalytics.h"
 #include "engine/platform/LocalInAppPurchases.h"
 #include "engine/platform/LogUrlOpener.h"
-#include "engine/platform/MemoryClipboard.h"
 #include "engine/platform/ProbingReachability.h"
 #include "engine/platform/Services.h"
 #include "engine/platform/SqliteKeyValueStore.h"
@@ -41,7 +41,7 @@ void InstallPlatformServices(const PlatformOptions& options)
         std::make_unique<JsonLinesAnalytics>(folder.Path() / JsonLinesAnalytics::FileName, Services::Clock()));
     Services::SetAds(std::make_unique<HeadlessRewardedAds>(options.AdOutcome, options.AdDelay));
     Services::SetPurchases(std::make_unique<LocalInAppPurchases>(folder.Path() / LocalInAppPurchases::FileName));
-    Services::SetClipboard(std::make_unique<MemoryClipboard>());
+    Services::SetClipboard(std::make_unique<FileClipboard>(folder.Path() / FileClipboard::FileName));
     Services::SetUrlOpener(std::make_unique<LogUrlOpener>());
     Services::SetReachability(MakeReachability(options.ProbeNetwork));
 }

@@ -24,7 +24,8 @@ struct PlatformOptions {
 // Installs the desktop services into Services: the system clock, the
 // environment's culture, the data folder, the SQLite store, the remote
 // configuration file, JSON-lines analytics, headless advertisements, the
-// local purchase store, an in-memory clipboard, a logging address opener and the network probe.
+// local purchase store, a clipboard file in the data folder, a logging address
+// opener and the network probe.
 // A front end may then replace the advertisements, clipboard and opener with
 // its own. Call Services::Reset() before exit.
 void InstallPlatformServices(const PlatformOptions& options);

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
 #include "game/characters/ShootController.h"
+#include "game/services/RateUsUi.h"
 #include "game/ui/AbilityButtonUi.h"
 #include "game/ui/ActivePerksSelectionPanel.h"
 #include "game/ui/AlivePlayersCounterUi.h"
@@ -24,8 +25,10 @@
 #include "game/ui/KillTint.h"
 #include "game/ui/Killfeed.h"
 #include "game/ui/KillfeedLine.h"
+#include "game/ui/KillsAndCoinsPanel.h"
 #include "game/ui/Leaderboard.h"
 #include "game/ui/LeaderboardPlace.h"
+#include "game/ui/NowAvailableUi.h"
 #include "game/ui/PerkOfferButton.h"
 #include "game/ui/PickupEffects.h"
 #include "game/ui/PlayerCanvas.h"
@@ -33,6 +36,7 @@
 #include "game/ui/PointerHoldZoom.h"
 #include "game/ui/PopUpDamage.h"
 #include "game/ui/RespawnPanel.h"
+#include "game/ui/RewardUi.h"
 #include "game/ui/RoomCanvas.h"
 #include "game/ui/RoundSurvivorsLeftUi.h"
 #include "game/ui/SaveFailureNotice.h"
@@ -63,6 +67,7 @@ void RegisterHud(Engine::ComponentRegistry& registry)
     registry.Register<CallOut>();
     registry.Register<Repositories::CallOutRepository>();
     registry.Register<KillTint>();
+    registry.Register<KillsAndCoinsPanel>();
     registry.Register<ShotCooldown>();
     registry.Register<PointerHoldZoom>();
     registry.Register<PickupEffects>();
@@ -85,6 +90,8 @@ void RegisterMatchScreens(Engine::ComponentRegistry& registry)
     registry.Register<BRGameOverUi>();
     registry.Register<StatisticsUi>();
     registry.Register<StatisticsValue>();
+    registry.Register<RewardUi>();
+    registry.Register<NowAvailableUi>();
 }
 
 void RegisterMenuWidgets(Engine::ComponentRegistry& registry)

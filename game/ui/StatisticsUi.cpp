@@ -8,6 +8,7 @@
 #include "game/characters/PlayerInfo.h"
 #include "game/match/Room.h"
 #include "game/match/Score.h"
+#include "game/services/RateUsUi.h"
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
@@ -48,6 +49,13 @@ void StatisticsUi::OnDestroyed()
         EventManager::OnCharacterDead.Remove(this, &StatisticsUi::OnCharacterDead);
         EventManager::OnMatchLeft.Remove(this, &StatisticsUi::OnMatchLeft);
         listening = false;
+    }
+}
+
+void StatisticsUi::OnEnabled()
+{
+    if (Services::RateUsUi* prompt = RateUsUi.Get()) {
+        prompt->CheckAvailableRatePanelState();
     }
 }
 

@@ -20,16 +20,22 @@ namespace Development::Match {
 class Room;
 }
 
+namespace Development::Services {
+class RateUsUi;
+}
+
 namespace Development::Ui {
 
 // The player's match in figures, after leaving: place (Battle Royale), time
-// alive, kills and level; and a button to play the same mode again.
+// alive, kills and level; and a button to play the same mode again. Each time
+// it shows it lets the rate-us prompt decide whether to ask.
 class StatisticsUi : public Engine::ComponentOf<StatisticsUi> {
 public:
     Engine::Ref<Engine::Button> RestartButton;
     // Where the rows go.
     Engine::Ref<Engine::SceneObject> Statistics;
     Engine::Ref<Engine::SceneObject> StatisticsValueTemplate;
+    Engine::Ref<Services::RateUsUi> RateUsUi;
 
     template <class F>
     static void Fields(F& f)
@@ -37,6 +43,7 @@ public:
         f("RestartButton", &StatisticsUi::RestartButton);
         f("Statistics", &StatisticsUi::Statistics);
         f("StatisticsValueTemplate", &StatisticsUi::StatisticsValueTemplate);
+        f("RateUsUi", &StatisticsUi::RateUsUi);
     }
 
     // "m:ss" of whole seconds (rounded halves to even).
@@ -54,6 +61,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnEnabled() override;
     void OnFirstFrame() override;
     void OnDestroyed() override;
 

@@ -254,10 +254,13 @@ TEST_F(HudTest, QuickShotgunHitsShowOneSumAndHitsApartShowTheirOwnNumbers)
     EXPECT_EQ(NumbersShown().size(), 2u) << "hits 0.2 s apart are two numbers";
 
     StepSeconds(1.0f);
-    gun.Name = "Big Boy";
-    player.TakeDamage(*Bots(room)[1]->GetComponent<Development::Characters::ShootController>()->CurrentWeapon);
+    // A rifle whatever the bot happened to carry.
+    Development::Weapons::Weapon& rifle =
+        *Bots(room)[1]->GetComponent<Development::Characters::ShootController>()->CurrentWeapon;
+    rifle.Name = "Big Boy";
+    player.TakeDamage(rifle);
     EXPECT_EQ(NumbersShown().size(), 1u) << "a rifle's hit on the player shows at once";
-    Bots(room)[2]->TakeDamage(*Bots(room)[1]->GetComponent<Development::Characters::ShootController>()->CurrentWeapon);
+    Bots(room)[2]->TakeDamage(rifle);
     EXPECT_EQ(NumbersShown().size(), 1u) << "bots hitting bots show nothing";
     Testing::ZoneTick tick(7);
     player.TakeDamage(tick);
