@@ -1,5 +1,6 @@
 #include "game/ui/KillsAndCoinsPanel.h"
 
+#include "engine/core/SceneObject.h"
 #include "engine/ui/Text.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerInfo.h"
@@ -16,8 +17,11 @@ namespace Development::Ui {
 using Characters::Character;
 using Events::EventManager;
 
+// The canvas's own character counts until a match names its player, so the
+// weapons sandbox counts too.
 void KillsAndCoinsPanel::OnCreated()
 {
+    player = GetSceneObject()->GetComponentInParent<Character>();
     EventManager::OnMatchStarted.Add(this, &KillsAndCoinsPanel::OnMatchStarted);
     EventManager::OnCharacterDead.Add(this, &KillsAndCoinsPanel::OnCharacterDead);
     listening = true;
