@@ -1,6 +1,7 @@
 // Matches drawn by the real executable under Xvfb: the countdown, the zone's
-// circle on the ground, a gem and an aid kit where the player fell, the pause
-// menu, the statistics panel and the menu reached through them.
+// circle on the ground, the ring's bite on the player with the zone warning
+// and the feed, a gem and an aid kit where the player fell, the game-over
+// panel, the pause menu, the statistics panel and the menu reached through them.
 // Each picture is one frame of a run fixed by its seed; THICKET_SHOTS keeps them.
 #include "tests/support/GameRun.h"
 
@@ -88,6 +89,37 @@ TEST_F(MatchScreenshotTest, AnAidKitLiesWhereThePlayerFellAndGemsShine)
     EXPECT_GT(picture.Count({0.35, 0.6, 0.65, 0.72}, [](const Rgb& p) { return p.R > 240 && p.G > 120 && p.G < 160; }),
               100)
         << "\"Ring killed you.\" below the player";
+}
+
+// Outside the closing circle: the warning under the survivors, the feed's line
+// of a bot the ring took, and the player's bar with the bite's number over it.
+TEST_F(MatchScreenshotTest, TheRingsBiteShowsItsNumberTheBarTheWarningAndTheFeed)
+{
+    const Picture picture =
+        game.Shoot("--mode battle-royale --seed 3 --frames 2700" + QuickZone(), "match-ring-bite.png");
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_GT(picture.Count({0.4, 0.08, 0.6, 0.14}, [](const Rgb& p) { return p.R > 190 && p.G < 80 && p.B < 80; }),
+              1500)
+        << "the zone warning's red banner";
+    EXPECT_GT(picture.Count({0.1, 0.14, 0.21, 0.18}, [](const Rgb& p) { return p.R > 220 && p.G > 220 && p.B > 220; }),
+              40)
+        << "\"FROM RING\" in the feed";
+    EXPECT_GT(picture.Count({0.46, 0.37, 0.48, 0.4}, [](const Rgb& p) { return p.G > 150 && p.R < 120; }), 40)
+        << "what is left of the player's bar";
+    EXPECT_GT(picture.Count({0.48, 0.31, 0.52, 0.36}, [](const Rgb& p) { return p.R > 180 && p.G < 110; }), 15)
+        << "the bite's number";
+}
+
+// The player fell to the ring third: the game-over panel with its place.
+TEST_F(MatchScreenshotTest, TheGameOverPanelShowsThePlaceAndTheWayOut)
+{
+    const Picture picture =
+        game.Shoot("--mode battle-royale --seed 3 --frames 3100" + QuickZone(), "match-game-over.png");
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_TRUE(picture.At(560, 428).Near({0x43, 0xa0, 0x47}, 12)) << "CONTINUE";
+    EXPECT_GT(picture.Count({0.45, 0.38, 0.55, 0.49}, [](const Rgb& p) { return p.R > 235 && p.G > 235 && p.B > 235; }),
+              400)
+        << "the place's big figure";
 }
 
 // The pause menu (Escape), then its LEAVE MATCH, the statistics panel and its
