@@ -75,14 +75,22 @@ public:
     void Frame(int frame)
     {
         if (frame % 4 == 0) {
-            Bot(frame / 4).TakeDamage(WeaponOf(*player));
+            Hit(Bot(frame / 4), WeaponOf(*player));
         }
         if (frame % 6 == 0) {
-            player->TakeDamage(WeaponOf(Bot(frame / 6)));
+            Hit(*player, WeaponOf(Bot(frame / 6)));
         }
     }
 
 private:
+    // Nobody dies: a death would end the steady state (and the player's, the display).
+    static void Hit(Character& target, Development::Weapons::Weapon& weapon)
+    {
+        target.TakeDamage(weapon);
+        if (target.GetHealth() < target.GetMaxHealth() / 2) {
+            target.SetHealth(target.GetMaxHealth());
+        }
+    }
     static Development::Weapons::Weapon& WeaponOf(const Character& character)
     {
         return *character.GetComponent<Development::Characters::ShootController>()->CurrentWeapon;
@@ -116,27 +124,35 @@ void HudBuildAndPaint(benchmark::State& state)
             match.HealEveryone();
         }
     };
-    // The pools of numbers and the draw lists grow to what the fight needs.
-    for (int warm = 0; warm < 600; ++warm) {
+    // The pools of numbers and the draw lists grow to what the fight needs:
+    // the busiest frame (most numbers, longest texts) takes minutes to come.
+    static int warmFrames = 20000;
+    for (int warm = 0; warm < warmFrames; ++warm) {
         play();
         Engine::UiFrameBuilder::Build(match.GetRuntime(), Width, Height, list);
         painting.Paint(list);
     }
-    uint64_t allocations = 0;
+    warmFrames = 600; // the match stays warm for the runs that follow
+    uint64_t buildAllocations = 0;
+    uint64_t paintAllocations = 0;
     double flying = 0.0;
     for (auto _ : state) {
         play();
         flying += NumbersInFlight(match.GetRuntime());
-        const Engine::Bench::AllocationScope counted;
+        Engine::Bench::AllocationScope counted;
         const auto start = std::chrono::steady_clock::now();
         Engine::UiFrameBuilder::Build(match.GetRuntime(), Width, Height, list);
+        buildAllocations += counted.Elapsed().Allocations;
+        counted.Restart();
         painting.Paint(list);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        allocations += counted.Elapsed().Allocations;
+        paintAllocations += counted.Elapsed().Allocations;
         state.SetIterationTime(spent.count());
     }
-    state.counters["allocs/frame"] =
-        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
+    state.counters["build allocs/frame"] =
+        benchmark::Counter(static_cast<double>(buildAllocations), benchmark::Counter::kAvgIterations);
+    state.counters["paint allocs/frame"] =
+        benchmark::Counter(static_cast<double>(paintAllocations), benchmark::Counter::kAvgIterations);
     state.counters["numbers in flight"] = benchmark::Counter(flying, benchmark::Counter::kAvgIterations);
     state.counters["ui commands"] = static_cast<double>(list.Commands().size());
     state.counters["counting"] = Engine::Bench::AllocationCounter::IsActive() ? 1 : 0;
