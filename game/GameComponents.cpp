@@ -5,6 +5,7 @@
 #include "engine/render/RenderFrameBuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/abilities/AbilityComponents.h"
 #include "game/bots/BotComponents.h"
 #include "game/characters/CharacterComponents.h"
 #include "game/characters/ControlComponents.h"
@@ -13,6 +14,7 @@
 #include "game/daily/RewardComponents.h"
 #include "game/leaderboards/LeaderboardComponents.h"
 #include "game/match/MatchComponents.h"
+#include "game/perks/MatchPerkComponents.h"
 #include "game/perks/PerkComponents.h"
 #include "game/profile/ProfileComponents.h"
 #include "game/qa/QaComponents.h"
@@ -66,6 +68,8 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
     Weapons::RegisterAreaDamageComponents(registry);
     Abilities::PassivePerks::RegisterPassivePerks(registry);
     Match::RegisterMatchComponents(registry);
+    Perks::RegisterMatchPerkComponents(registry);
+    Abilities::RegisterAbilityComponents(registry);
     Bots::RegisterBotComponents(registry);
     Profile::RegisterProfileComponents(registry);
     Services::RegisterAnalyticsComponents(registry);

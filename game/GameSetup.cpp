@@ -14,6 +14,7 @@
 #include "game/characters/Visibility.h"
 #include "game/match/MatchArenaFormat.h"
 #include "game/match/Room.h"
+#include "game/perks/MatchPerkComponents.h"
 
 namespace Development {
 
@@ -24,6 +25,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
+    Perks::InstallPerkSeams(runtime);
     // Hiding follows the match's rules while a room runs.
     Characters::Visibility::SetRoomQuestion(runtime,
                                             [](const Engine::Runtime&) { return Match::Room::Current() != nullptr; });

@@ -36,6 +36,8 @@ public:
     // speed that lands a projectile at Range on level ground.
     float Force() const;
     void SetForce(float value) { force = value; }
+    // The `force` field itself (a thrown weapon's Force is worked out from its range).
+    float ForceSetting() const { return force; }
     float CurrentForce() const { return currentForce; }
     // Never above Force.
     void SetCurrentForce(float value);

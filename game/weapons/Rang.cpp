@@ -90,9 +90,11 @@ void Rang::ProjectileOnHit(Projectile* projectile, Engine::SceneObject* target, 
     ProjectileWeapon::ProjectileOnHit(projectile, target, contact);
 }
 
+// Caught at the size it is launched at now: boosted while a shot boost runs,
+// its own size once the boost has ended.
 void Rang::OnReturnedToParent(Boomerang* boomerang)
 {
-    Extension::SetGlobalScale(boomerang->GetTransform(), boomerang->StartSize);
+    Extension::SetGlobalScale(boomerang->GetTransform(), boomerang->GetProjectileSize());
     SetCurrentBulletsInHolder(CurrentBulletsInHolder() + 1);
 }
 

@@ -30,8 +30,20 @@ void Shooter::SetWeapon(ProjectileWeapon& projectileWeapon, Engine::Transform*)
 {
     weapon = &projectileWeapon;
     owner = projectileWeapon.GetOwner();
-    const int count = projectileWeapon.GetProjectileCount();
-    flightLaneIdxBound = count == PairedCount ? 0 : count / 2;
+    flightLaneIdxBound = LaneBound(projectileWeapon.GetProjectileCount());
+}
+
+int Shooter::LaneBound(int projectileCount)
+{
+    return projectileCount == PairedCount ? 0 : projectileCount / 2;
+}
+
+int Shooter::FirstLane()
+{
+    if (const ProjectileWeapon* firing = weapon.Get()) {
+        flightLaneIdxBound = LaneBound(firing->GetProjectileCount());
+    }
+    return -flightLaneIdxBound;
 }
 
 Engine::Vector3 Shooter::LaneDirection(int lane) const

@@ -32,7 +32,7 @@ public:
     void SetIsShooting(bool shooting) override { isShooting = shooting; }
     void Shoot() override;
     // Takes the weapon's owner now, and the leftmost lane from its projectile
-    // count (kept when the count changes later).
+    // count (taken again at every volley: a perk may change the count).
     void SetWeapon(ProjectileWeapon& projectileWeapon, Engine::Transform* barrel) override;
     int GetFlightLaneIdxBound() const { return flightLaneIdxBound; }
 
@@ -45,7 +45,11 @@ protected:
     void OnEnabled() override { isShooting = false; }
 
     virtual Engine::Routine Volleys() = 0;
-    int FirstLane() const { return -flightLaneIdxBound; }
+    // The leftmost lane of the weapon's projectile count now, so that any
+    // count fans out evenly about the facing.
+    int FirstLane();
+    // The leftmost lane's number, negated: half the count, 0 for a pair.
+    static int LaneBound(int projectileCount);
     // Two projectiles a shot fly along one line.
     int NextLane(int lane) const;
     // Takes what the magazine can give of one volley; returns how many.
