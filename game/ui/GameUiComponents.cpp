@@ -7,8 +7,11 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/CharacterActivePerk.h"
 #include "game/characters/Character.h"
 #include "game/characters/ShootController.h"
+#include "game/perks/PerkManager.h"
+#include "game/perks/PerkOffer.h"
 #include "game/services/RateUsUi.h"
 #include "game/ui/AbilityButtonUi.h"
 #include "game/ui/ActivePerksSelectionPanel.h"
@@ -30,6 +33,7 @@
 #include "game/ui/LeaderboardPlace.h"
 #include "game/ui/NowAvailableUi.h"
 #include "game/ui/PerkOfferButton.h"
+#include "game/ui/PerkOfferChoices.h"
 #include "game/ui/PickupEffects.h"
 #include "game/ui/PlayerCanvas.h"
 #include "game/ui/PlayerNicknameUi.h"
@@ -57,6 +61,7 @@ void RegisterHud(Engine::ComponentRegistry& registry)
 {
     registry.Register<PlayerCanvas>();
     registry.Register<PerkOfferButton>();
+    registry.Register<PerkOfferChoices>();
     registry.Register<ActivePerksSelectionPanel>();
     registry.Register<ChooseActivePerkButton>();
     registry.Register<AbilityButtonUi>();

@@ -6,15 +6,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/abilities/CharacterActivePerk.h"
 #include "game/characters/Character.h"
 #include "game/match/LevelRepository.h"
 #include "game/match/Room.h"
 #include "game/match/Score.h"
+#include "game/perks/PerkManager.h"
+#include "game/perks/PerkOffer.h"
 #include "game/shell/EventManager.h"
 #include "game/ui/AbilityButtonUi.h"
 #include "game/ui/ActivePerksSelectionPanel.h"
 #include "game/ui/IPerkChoices.h"
 #include "game/ui/PerkOfferButton.h"
+#include "game/ui/PerkOfferChoices.h"
 #include "game/ui/UiText.h"
 
 #include <algorithm>
@@ -84,11 +88,17 @@ void PlayerCanvas::OnFrame()
     CheckOffers();
 }
 
+// A match's player has the match's own offer; the display reads it through
+// an adapter made the first time it is needed.
 IPerkChoices* PlayerCanvas::Choices()
 {
     if (!perkManager) {
-        if (const Characters::Character* owner = character.Get()) {
+        if (Characters::Character* owner = character.Get()) {
             perkManager = owner->GetComponent<IPerkChoices>();
+            Engine::SceneObject& object = *owner->GetSceneObject();
+            if (!perkManager && object.GetComponent<Perks::PerkOffer>() != nullptr) {
+                perkManager = &object.AddComponent<PerkOfferChoices>();
+            }
         }
     }
     return perkManager.Get();

@@ -22,6 +22,7 @@
 #include "game/ui/IAbilityButtonContext.h"
 #include "game/ui/IPerkChoices.h"
 #include "game/ui/KillTint.h"
+#include "game/ui/PerkOfferChoices.h"
 #include "game/ui/PlayerCanvas.h"
 #include "game/ui/PopUpDamage.h"
 #include "game/ui/ShotCooldown.h"
@@ -113,6 +114,16 @@ public:
         return room;
     }
 
+    // The display's offers come from a stand-in instead of the match's own offer.
+    StandInPerks& StandIn(Character& player)
+    {
+        auto& perks = player.GetSceneObject()->AddComponent<StandInPerks>();
+        if (auto* adapter = player.GetComponent<Development::Ui::PerkOfferChoices>()) {
+            GetRuntime().Destroy(*adapter);
+        }
+        return perks;
+    }
+
     // Points that take a level-1 character to `level`.
     static int ScoreFor(int level) { return Development::Match::LevelRepository::GetExpToNewLevel(level - 1); }
 
@@ -132,7 +143,7 @@ TEST_F(HudTest, ReachingLevelThreeOpensOneOfferAndChoosingOpensTheOwedOneAtOnce)
 {
     Room& room = StartedMatch();
     Character& player = *room.GetPlayer();
-    auto& perks = player.GetSceneObject()->AddComponent<StandInPerks>();
+    auto& perks = StandIn(player);
     PlayerCanvas& hud = Hud(room);
     Step();
     EXPECT_FALSE(hud.IsShowingOffer()) << "level 1 owes nothing";
@@ -159,7 +170,7 @@ TEST_F(HudTest, TheOfferedPerksSettleOneAfterTheOtherAndCannotBeTakenBefore)
 {
     Room& room = StartedMatch();
     Character& player = *room.GetPlayer();
-    auto& perks = player.GetSceneObject()->AddComponent<StandInPerks>();
+    auto& perks = StandIn(player);
     PlayerCanvas& hud = Hud(room);
     Step();
     player.GetComponent<Score>()->AddScore(ScoreFor(2));
@@ -184,7 +195,7 @@ TEST_F(HudTest, TheAbilityIsOfferedOnceAndItsButtonWaitsThroughTheActivePhaseAnd
 {
     Room& room = StartedMatch();
     Character& player = *room.GetPlayer();
-    auto& perks = player.GetSceneObject()->AddComponent<StandInPerks>();
+    auto& perks = StandIn(player);
     perks.AbilityLevel = 1;
     PlayerCanvas& hud = Hud(room);
     Step();
@@ -224,6 +235,45 @@ TEST_F(HudTest, TheAbilityIsOfferedOnceAndItsButtonWaitsThroughTheActivePhaseAnd
     player.GetComponent<Score>()->AddScore(ScoreFor(3) - ScoreFor(2));
     EXPECT_TRUE(hud.IsShowingOffer());
     EXPECT_FALSE(hud.IsOfferingAbility()) << "the ability is offered once; the next level offers perks";
+}
+
+// Without a stand-in the display shows the match's own offer: the options the
+// offer drew, taken by a tap, then the ability, whose button triggers it.
+TEST_F(HudTest, TheMatchsOwnOfferShowsOnTheDisplayAndItsAbilityOnTheButton)
+{
+    Room& room = StartedMatch();
+    Character& player = *room.GetPlayer();
+    auto& offer = *player.GetComponent<Development::Perks::PerkOffer>();
+    auto& manager = *player.GetComponent<Development::Perks::PerkManager>();
+    auto& holder = *player.GetComponent<Development::Abilities::CharacterActivePerk>();
+    PlayerCanvas& hud = Hud(room);
+    player.GetComponent<Score>()->AddScore(ScoreFor(3));
+    Step();
+    ASSERT_EQ(offer.Kind(), Development::Perks::PerkOffer::OfferKind::Perks);
+    ASSERT_TRUE(hud.IsShowingOffer());
+    ASSERT_TRUE(StepUntil([&] { return hud.OfferedPerk(2) >= 0; }, 3.0f));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(HudShown(room, "PerkPanel/PassivePerkPanel/Perk" + std::to_string(i + 1) + "/Title"),
+                  offer.OptionName(i));
+    }
+    const Development::Perks::Perk* second = offer.OfferedPerk(1);
+    Tap(HudPart(room, "PerkPanel/PassivePerkPanel/Perk2"));
+    ASSERT_FALSE(manager.SelectedPerks().empty());
+    EXPECT_EQ(manager.SelectedPerks().back(), second) << "the tap took the option the offer drew";
+
+    ASSERT_EQ(offer.Kind(), Development::Perks::PerkOffer::OfferKind::Ability);
+    ASSERT_TRUE(hud.IsOfferingAbility());
+    Step(); // laid out where the finger can find it
+    Tap(HudPart(room, "PerkPanel/ActivePerkPanel/Ability1"));
+    ASSERT_TRUE(holder.HasAbility());
+    EXPECT_FALSE(offer.IsOpen());
+    auto& button = *HudPart(room, "AbilityButton").GetComponent<AbilityButtonUi>();
+    ASSERT_TRUE(button.GetSceneObject()->IsActiveInHierarchy());
+    ASSERT_TRUE(holder.CanActivate());
+    Step();
+    Tap(*button.GetSceneObject());
+    EXPECT_FALSE(holder.IsAvailable()) << "the button triggered the ability";
+    EXPECT_NE(button.GetPhase(), AbilityButtonUi::Phase::Ready);
 }
 
 TEST_F(HudTest, QuickShotgunHitsShowOneSumAndHitsApartShowTheirOwnNumbers)
