@@ -21,6 +21,19 @@ struct AppOptions {
     std::optional<float> LeaveAfter;
     // Print each match's result line as one JSON object on standard output.
     bool ResultJson = false;
+    // The player's character plays itself with a bot brain of this difficulty.
+    bool Autoplay = false;
+    std::string AutoplayDifficulty = "Hard";
+    // The bots stand where they spawn and hold their fire (for looking at other things).
+    bool IdleBots = false;
+    // Print each match's digest (a hash of the whole match) on standard output.
+    bool Digest = false;
+    // Print one JSON line per combatant of each match (character, weapon, place ...).
+    bool CombatantsJson = false;
+    // Play this many headless self-playing matches, Jobs at once, and tabulate them.
+    std::optional<int> Simulate;
+    int Jobs = 1;
+    std::optional<std::filesystem::path> Csv;
     std::optional<std::filesystem::path> DataDir;
     std::optional<std::filesystem::path> DataRoot;
     std::optional<std::filesystem::path> RemoteConfig;

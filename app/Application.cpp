@@ -2,6 +2,7 @@
 #include "app/FreeCamera.h"
 #include "app/InputScriptFile.h"
 #include "app/MatchSession.h"
+#include "app/Simulation.h"
 #ifdef THICKET_HAS_WINDOW
 #include "app/WindowLoop.h"
 #include "frontend/SdlClipboard.h"
@@ -175,7 +176,7 @@ int Run(const AppOptions& options)
     Development::GameSetup setup(runtime);
     std::optional<MatchSession> session;
     if (options.Mode) {
-        session.emplace(runtime, options.LeaveAfter, options.ResultJson, options.Headless);
+        session.emplace(runtime, options);
     }
     StartScene(runtime, options);
     int code = 0;
@@ -202,7 +203,7 @@ int RunApplication(const AppOptions& options)
     std::signal(SIGTERM, OnInterrupt);
     int code = 1;
     try {
-        code = Run(options);
+        code = options.Simulate ? Simulation(options).Run(interrupted) : Run(options);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "thicket: %s\n", error.what());
     }

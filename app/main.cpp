@@ -4,6 +4,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     App::AppOptions options;
@@ -24,6 +26,30 @@ int main(int argc, char** argv)
         ->check(CLI::Validator(App::OptionChecks::Seconds, "SECONDS"))
         ->needs(mode);
     cli.add_flag("--result-json", options.ResultJson, "Print each match's result as one JSON object")->needs(mode);
+    CLI::Option* autoplay =
+        cli.add_flag("--autoplay", options.Autoplay, "The player's character plays itself with a bot brain")
+            ->needs(mode);
+    CLI::Option* autoplayDifficulty =
+        cli.add_option("--autoplay-difficulty", options.AutoplayDifficulty,
+                       "The self-playing brain's difficulty, with --autoplay or --simulate (default Hard)")
+            ->check(CLI::IsMember({"Easy", "Easy2", "Middle", "Middle2", "Hard"}));
+    cli.add_flag("--idle-bots", options.IdleBots, "The bots stand where they spawn and hold their fire")->needs(mode);
+    cli.add_flag("--digest", options.Digest, "Print each match's digest, a hash of the whole match")->needs(mode);
+    cli.add_flag("--combatants-json", options.CombatantsJson,
+                 "Print one JSON object per combatant of each match (character, weapon, place, kills ...)")
+        ->needs(mode);
+    CLI::Option* simulate =
+        cli.add_option("--simulate", options.Simulate,
+                       "Play this many headless self-playing matches from --seed on and print a table of them")
+            ->check(CLI::Range(1, 1000000))
+            ->needs(mode)
+            ->excludes(autoplay);
+    cli.add_option("--jobs", options.Jobs, "Matches played at once by --simulate, each in a process of its own")
+        ->check(CLI::Range(1, 256))
+        ->needs(simulate);
+    cli.add_option("--csv", options.Csv, "Where --simulate writes its table as CSV (default simulation.csv)")
+        ->check(CLI::Validator(App::OptionChecks::NotEmpty, "PATH"))
+        ->needs(simulate);
     CLI::Option* scene =
         cli.add_option("--scene", options.Scene, "Open this scene (an arena: DM_Canyon ...) with a free camera")
             ->excludes(mode);
@@ -55,6 +81,10 @@ int main(int argc, char** argv)
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
         return cli.exit(error);
+    }
+    if (autoplayDifficulty->count() > 0 && !options.Autoplay && !options.Simulate) {
+        std::fprintf(stderr, "--autoplay-difficulty needs --autoplay or --simulate\n");
+        return 106; // CLI11's code for a missing requirement
     }
     if (options.Screenshot && !options.Frames) {
         options.Frames = 1;

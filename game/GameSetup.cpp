@@ -9,6 +9,7 @@
 #include "engine/navigation/SceneNavigation.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "game/GameComponents.h"
+#include "game/bots/BotComponents.h"
 #include "game/characters/ArenaPieces.h"
 #include "game/characters/ControlComponents.h"
 #include "game/characters/Visibility.h"
@@ -25,6 +26,7 @@ GameSetup::GameSetup(Engine::Runtime& runtime)
     navigation = Engine::ArenaNavigation::Install(runtime, Match::MatchArenaFormat::Get());
     RegisterGameComponents(runtime.Registry());
     Characters::InstallControlSeams(runtime);
+    Bots::InstallBotSeams(runtime);
     Perks::InstallPerkSeams(runtime);
     // Hiding follows the match's rules while a room runs.
     Characters::Visibility::SetRoomQuestion(runtime,

@@ -105,8 +105,9 @@ void PlayerController::OnControllerInited(IShootController* controller)
 
 void PlayerController::OnFrame()
 {
+    // A player's character with a bot brain (self-play) walks as a bot does.
     const Character* self = character.Get();
-    if (self != nullptr && self->IsPlayer) {
+    if (self != nullptr && self->IsPlayer && !self->Bot) {
         UpdatePlayer();
     } else {
         UpdateBot();

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "game/bots/Bot.h"
+#include "game/bots/RatBot.h"
 #include "game/characters/Character.h"
 #include "game/match/BotsRatio.h"
 #include "game/match/ZoneManager.h"

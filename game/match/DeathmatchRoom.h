@@ -18,14 +18,14 @@ public:
     int PlayerPlace() const override;
     // The leader by score, ties in spawning order; null while nobody has scored.
     Character* Winner() const override;
+    // Any character's rank by score, ties in spawning order.
+    int RankOf(const Character& character) const;
 
 protected:
     void OnCreated() override;
     void OnFirstFrame() override;
 
 private:
-    int RankOf(const Character& character) const;
-
     Engine::Ref<Character> character;
 };
 

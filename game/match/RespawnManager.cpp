@@ -52,7 +52,9 @@ void RespawnManager::OnDestroyed()
 
 void RespawnManager::OnCharacterDead(Character* character, Characters::IDamageable* /*source*/)
 {
-    if (character == nullptr || character->IsPlayer || SelectedMode() == Development::RoomMode::BattleRoyale) {
+    // The player's character playing itself (self-play) comes back as a bot does.
+    const bool asBot = character != nullptr && (!character->IsPlayer || character->Bot);
+    if (!asBot || SelectedMode() == Development::RoomMode::BattleRoyale) {
         return;
     }
     const float delay = Engine::Random::Shared().Range(MinBotRespawnSeconds, MaxBotRespawnSeconds);

@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/bots/Bot.h"
+#include "game/bots/RatBot.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerController.h"
 #include "game/characters/PlayerInfo.h"

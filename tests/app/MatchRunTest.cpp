@@ -41,7 +41,8 @@ TEST(MatchRunTest, TheSameSeedPlaysTheSameBattleRoyaleToItsEnd)
 
 TEST(MatchRunTest, LeaveAfterEndsADeathmatchAtThatMatchTime)
 {
-    const std::string result = PlayOnce("--headless --mode deathmatch --seed 2 --leave-after 12.5 --result-json");
+    const std::string result =
+        PlayOnce("--headless --mode deathmatch --idle-bots --seed 2 --leave-after 12.5 --result-json");
     EXPECT_NE(result.find("\"mode\":\"Deathmatch\""), std::string::npos) << result;
     EXPECT_NE(result.find("\"duration\":12.5"), std::string::npos) << result;
     EXPECT_NE(result.find("\"deaths\":0"), std::string::npos) << result;

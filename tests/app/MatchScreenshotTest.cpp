@@ -59,7 +59,7 @@ TEST_F(MatchScreenshotTest, TheCountdownShowsItsFigureOverTheArena)
 TEST_F(MatchScreenshotTest, TheZoneCircleIsPaintedOnTheGround)
 {
     const Picture picture =
-        game.Shoot("--mode battle-royale --seed 3 --frames 1800" + QuickZone(), "match-zone-circle.png");
+        game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 1800" + QuickZone(), "match-zone-circle.png");
     ASSERT_TRUE(picture.Loaded());
     EXPECT_GT(picture.Count({0, 0.05, 1, 1}, IsZoneRed), 2000) << "the rim";
     // The island's sand, plain inside the circle and reddened outside it.
@@ -76,9 +76,9 @@ TEST_F(MatchScreenshotTest, TheZoneCircleIsPaintedOnTheGround)
 // and the screen says who killed it.
 TEST_F(MatchScreenshotTest, AnAidKitLiesWhereThePlayerFellAndGemsShine)
 {
-    const Picture picture =
-        game.Shoot("--mode battle-royale --seed 3 --frames 2950" + QuickZone(", \"Config_Pickup_aidKitDropChance\": 1"),
-                   "match-gem-and-aid-kit.png");
+    const Picture picture = game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 2900" +
+                                           QuickZone(", \"Config_Pickup_aidKitDropChance\": 1"),
+                                       "match-gem-and-aid-kit.png");
     ASSERT_TRUE(picture.Loaded());
     const Box middle{0.4, 0.35, 0.6, 0.6};
     EXPECT_GT(picture.Count(middle, [](const Rgb& p) { return p.R > 200 && p.G < 80 && p.B < 80; }), 40)
@@ -96,7 +96,7 @@ TEST_F(MatchScreenshotTest, AnAidKitLiesWhereThePlayerFellAndGemsShine)
 TEST_F(MatchScreenshotTest, TheRingsBiteShowsItsNumberTheBarTheWarningAndTheFeed)
 {
     const Picture picture =
-        game.Shoot("--mode battle-royale --seed 3 --frames 2700" + QuickZone(), "match-ring-bite.png");
+        game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 2700" + QuickZone(), "match-ring-bite.png");
     ASSERT_TRUE(picture.Loaded());
     EXPECT_GT(picture.Count({0.4, 0.08, 0.6, 0.14}, [](const Rgb& p) { return p.R > 190 && p.G < 80 && p.B < 80; }),
               1500)
@@ -114,7 +114,7 @@ TEST_F(MatchScreenshotTest, TheRingsBiteShowsItsNumberTheBarTheWarningAndTheFeed
 TEST_F(MatchScreenshotTest, TheGameOverPanelShowsThePlaceAndTheWayOut)
 {
     const Picture picture =
-        game.Shoot("--mode battle-royale --seed 3 --frames 3100" + QuickZone(), "match-game-over.png");
+        game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 3100" + QuickZone(), "match-game-over.png");
     ASSERT_TRUE(picture.Loaded());
     EXPECT_TRUE(picture.At(560, 428).Near({0x43, 0xa0, 0x47}, 12)) << "CONTINUE";
     EXPECT_GT(picture.Count({0.45, 0.38, 0.55, 0.49}, [](const Rgb& p) { return p.R > 235 && p.G > 235 && p.B > 235; }),

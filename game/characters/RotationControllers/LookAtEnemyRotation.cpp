@@ -16,6 +16,16 @@ namespace Development::Characters::RotationControllers {
 
 using Engine::Vector3;
 
+namespace {
+
+// The player's own hand: a player's character with a bot brain (self-play) aims as a bot.
+bool IsHandDriven(const Character* owner)
+{
+    return owner != nullptr && owner->IsPlayer && !owner->Bot;
+}
+
+} // namespace
+
 void LookAtEnemyRotation::OnCreated()
 {
     character = GetSceneObject()->GetComponentInParent<Character>();
@@ -58,7 +68,7 @@ Rotation LookAtEnemyRotation::GetRotationDirection()
 float LookAtEnemyRotation::CurrentLerp() const
 {
     const Character* owner = character.Get();
-    if (owner != nullptr && owner->IsPlayer) {
+    if (IsHandDriven(owner)) {
         return PlayerLerp;
     }
     if (!IsLeading()) {
@@ -70,7 +80,7 @@ float LookAtEnemyRotation::CurrentLerp() const
 void LookAtEnemyRotation::LookAt(Character& enemy)
 {
     const Character* owner = character.Get();
-    if (owner != nullptr && owner->IsPlayer) {
+    if (IsHandDriven(owner)) {
         rotation = LeadToward(enemy);
         return;
     }
@@ -113,7 +123,7 @@ Vector3 LookAtEnemyRotation::LeadToward(const Character& enemy) const
     const float horizontalSpeed = weapon->Force() * std::cos(weapon->ShotAngle * Engine::Mathf::Deg2Rad);
     const Vector3 course = calculateShootCourse.CalculateInterceptCourse(position, velocity, own, horizontalSpeed);
     const Character* owner = character.Get();
-    const bool errorFree = (owner != nullptr && owner->IsPlayer) || Vector3::Distance(position, own) <= ErrorFreeRange;
+    const bool errorFree = IsHandDriven(owner) || Vector3::Distance(position, own) <= ErrorFreeRange;
     return WithSidewaysError(course, errorFree ? 0.0f : shooting->Accuracy * static_cast<float>(side));
 }
 

@@ -146,6 +146,7 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
 TEST_F(AbilityMatchTest, TheStunRingShowsExactlyWhileTheAbilityIsReady)
 {
     OpenMenu();
+    IdleBots(); // the player, standing still, lives through the cooldown
     Room& room = EnterMatch(RoomMode::Deathmatch, "DM_Canyon");
     StartMatch(room);
     Character& player = *room.GetPlayer();

@@ -126,6 +126,13 @@ void MatchFixture::UseQuickZone(int shrinks)
     remote.Set(ZoneRepository::ZoneTickTimeKey, 0.5);
 }
 
+void MatchFixture::IdleBots()
+{
+    Development::GameManager& game = *Development::GameManager::Instance();
+    game.EnableBotMove = false;
+    game.EnableBotAttack = false;
+}
+
 std::vector<MatchFixture::Character*> MatchFixture::Characters(const Room& room) const
 {
     std::vector<Character*> characters;

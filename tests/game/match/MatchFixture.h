@@ -69,6 +69,9 @@ public:
     bool LeaveThroughTheScreens(Room& room);
     // Zone timings short enough for a test (applied at the menu's start-up).
     void UseQuickZone(int shrinks = 2);
+    // From the menu on, bots stand where they spawn and hold their fire (for
+    // tests of other things than the bots).
+    void IdleBots();
 
     std::vector<Character*> Characters(const Room& room) const;
     std::vector<Character*> Bots(const Room& room) const;

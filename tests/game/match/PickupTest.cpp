@@ -45,6 +45,7 @@ public:
     Room& StartDeathmatch(const char* scene = "DM_Canyon")
     {
         OpenMenu();
+        IdleBots();
         Room& room = EnterMatch(RoomMode::Deathmatch, scene);
         StartMatch(room);
         return room;

@@ -5,6 +5,7 @@
 
 #include "engine/core/TemplateLibrary.h"
 #include "game/bots/Bot.h"
+#include "game/bots/RatBot.h"
 #include "game/characters/Character.h"
 #include "game/characters/PlayerInfo.h"
 #include "game/characters/ShootController.h"

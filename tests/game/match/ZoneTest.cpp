@@ -40,6 +40,7 @@ public:
     BattleRoyaleRoom& StartRoyale()
     {
         OpenMenu();
+        IdleBots();
         auto& room = dynamic_cast<BattleRoyaleRoom&>(EnterMatch(RoomMode::BattleRoyale, "BR_Tropical"));
         StartMatch(room);
         return room;

@@ -98,6 +98,7 @@ TEST_F(MatchEconomyTest, ALeftDeathmatchPaysItsRewardCountsTheQuestsAndReportsIt
 {
     StoreQuests();
     OpenMenu();
+    IdleBots(); // the player, standing still, lives to leave
     Platform().Analytics().Clear();
     Room& room = EnterMatch(RoomMode::Deathmatch, "DM_Canyon");
     StartMatch(room);
@@ -167,6 +168,7 @@ TEST_F(MatchEconomyTest, ABattleRoyaleEndedByTheZoneReportsThePlayersOwnPlace)
 {
     UseQuickZone(2);
     OpenMenu();
+    IdleBots();
     Platform().Analytics().Clear();
     Room& room = EnterMatch(RoomMode::BattleRoyale, "BR_Tropical");
     StartMatch(room);
