@@ -14,6 +14,12 @@ namespace Development::Ui {
 
 using Perks::PerkOffer;
 
+bool PerkOfferChoices::IsOfferOpen() const
+{
+    const PerkOffer* own = offer.Get();
+    return own != nullptr && own->IsOpen();
+}
+
 std::string_view PerkOfferChoices::AbilityTitle() const
 {
     const Abilities::CharacterActivePerk* own = holder.Get();

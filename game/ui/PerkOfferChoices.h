@@ -32,6 +32,7 @@ public:
     int AbilityCount() const override;
     std::string_view AbilityTitle(int ability) const override;
     IAbilityButtonContext* ChooseAbility(int ability) override;
+    bool IsOfferOpen() const override;
 
     std::string_view AbilityTitle() const override;
     // Only when the holder can: a tap during the active phase or the cooldown does nothing.

@@ -162,6 +162,9 @@ void PlayerCanvas::CheckOffers()
     if (perks == nullptr || score == nullptr) {
         return;
     }
+    if (isShowPerkPanel && !perks->IsOfferOpen()) {
+        HidePanel();
+    }
     const int level = score->CurrentLvl();
     const int chosen = perks->SelectedPerkCount();
     const int abilityLevel = perks->AbilityOfferLevel();

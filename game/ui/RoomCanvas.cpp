@@ -292,7 +292,9 @@ void RoomCanvas::OnPlayerDeath(Room& room, Characters::IDamageable* source)
         ShowKiller(source, true);
         return;
     }
-    if (room.IsMatchFinished()) {
+    // A player's character playing itself (self-play) comes back as the bots do.
+    const Character* dead = player.Get();
+    if (room.IsMatchFinished() || (dead != nullptr && dead->Bot.Get() != nullptr)) {
         return;
     }
     SetMenuPanelVisibility(false);

@@ -276,6 +276,23 @@ TEST_F(HudTest, TheMatchsOwnOfferShowsOnTheDisplayAndItsAbilityOnTheButton)
     EXPECT_NE(button.GetPhase(), AbilityButtonUi::Phase::Ready);
 }
 
+TEST_F(HudTest, AnOfferTakenByAKeyPutsTheDisplaysPanelAway)
+{
+    Room& room = StartedMatch();
+    Character& player = *room.GetPlayer();
+    auto& offer = *player.GetComponent<Development::Perks::PerkOffer>();
+    PlayerCanvas& hud = Hud(room);
+    player.GetComponent<Score>()->AddScore(ScoreFor(2));
+    Step();
+    ASSERT_TRUE(hud.IsShowingOffer());
+    offer.Choose(0); // as the key 1 does
+    Step();
+    EXPECT_FALSE(hud.IsShowingOffer());
+    EXPECT_FALSE(HudPart(room, "PerkPanel").IsActiveInHierarchy());
+    Step(10);
+    EXPECT_FALSE(hud.IsShowingOffer()) << "nothing more is owed at level 2";
+}
+
 TEST_F(HudTest, QuickShotgunHitsShowOneSumAndHitsApartShowTheirOwnNumbers)
 {
     Room& room = StartedMatch();

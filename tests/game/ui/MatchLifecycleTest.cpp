@@ -122,14 +122,21 @@ TEST_F(MatchLifecycleTest, APauseHoldsTheZoneTheTimersAndEveryCharacterAndResume
     EXPECT_LT(zone->Radius(), paused.ZoneRadius) << "the shrink goes on";
 }
 
-// The first Battle Royale sets up the run's own listeners (the area damage's
-// one for good), so the count is taken in the menu after it.
+// The first matches set up the run's own listeners for good (the area
+// damage's one in a first Battle Royale, one more in a second), so the count
+// is taken in the menu after a Battle Royale, a Deathmatch and a Battle
+// Royale; every match after them must leave it as it was.
 TEST_F(MatchLifecycleTest, NoPanelIsLeftListeningAfterASecondMatchOrTheWayBackToTheMenu)
 {
     OpenMenu();
-    Room& first = StartedMatch(RoomMode::BattleRoyale, "BR_Tropical");
-    KillByZone(*first.GetPlayer());
-    BackToTheMenu(first);
+    for (const RoomMode mode : {RoomMode::BattleRoyale, RoomMode::Deathmatch, RoomMode::BattleRoyale}) {
+        Room& warm = StartedMatch(mode, mode == RoomMode::BattleRoyale ? "BR_Tropical" : "DM_Farm");
+        KillByZone(*warm.GetPlayer());
+        if (mode == RoomMode::Deathmatch) {
+            ASSERT_TRUE(StepUntil([&] { return warm.IsLeft(); }, 3.0f));
+        }
+        BackToTheMenu(warm);
+    }
     const std::map<std::string, int> menu = HubListeners();
 
     Room& second = StartedMatch(RoomMode::Deathmatch, "DM_Farm");
