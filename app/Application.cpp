@@ -27,6 +27,7 @@
 #include "game/shell/EventManager.h"
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
+#include "game/ui/GameModePanel.h"
 
 #include <atomic>
 #include <chrono>
@@ -66,20 +67,17 @@ void InstallServices(const AppOptions& options)
     Engine::InstallPlatformServices(platform);
 }
 
-// Once the menu is ready, starts a match of the mode the command line asked for.
+// Once the menu is ready, starts a match of the mode the command line asked
+// for, as the menu's mode buttons do.
 void StartMatchWhenMenuIsReady(Development::RoomMode mode)
 {
     auto started = std::make_shared<bool>(false);
     EventManager::OnSceneLoaded.Add([mode, started](const std::string& scene) {
-        Development::SceneLoader* loader = Development::SceneLoader::Instance();
-        Development::GameManager* game = Development::GameManager::Instance();
-        if (*started || scene != "MenuScene" || loader == nullptr || game == nullptr) {
+        if (*started || scene != "MenuScene") {
             return;
         }
         *started = true;
-        game->SelectRoomMode(mode);
-        Development::Services::AnalyticsManager::Event_GameType(mode); // as the menu's mode button reports it
-        loader->LoadScene(*loader->GetSceneRepository().GetRandomSceneForMode(mode));
+        Development::Ui::GameModePanel::StartMatch(mode);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "app/MatchSession.h"
 
 #include "app/AppOptions.h"
+#include "app/HeadlessScreens.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Runtime.h"
 #include "game/bots/Autoplay.h"
@@ -22,7 +23,8 @@ using Development::Match::Room;
 
 MatchSession::MatchSession(Engine::Runtime& owner, const AppOptions& options)
     : runtime(owner), leaveAfter(options.LeaveAfter), printResultJson(options.ResultJson),
-      printCombatants(options.CombatantsJson), printDigest(options.Digest), idleBots(options.IdleBots)
+      printCombatants(options.CombatantsJson), printDigest(options.Digest), idleBots(options.IdleBots),
+      headless(options.Headless)
 {
     if (options.Autoplay) {
         const auto level = Engine::EnumFromString<Development::BotDifficulty>(options.AutoplayDifficulty);
@@ -58,6 +60,9 @@ void MatchSession::OnSceneLoaded(const std::string& scene)
     if (leaveAfter) {
         auto& timer = runtime.CreateObject("LeaveTimer").AddComponent<Development::Match::LeaveTimer>();
         timer.Seconds = *leaveAfter;
+    }
+    if (headless) {
+        runtime.CreateObject("HeadlessScreens").AddComponent<HeadlessScreens>();
     }
     if (printCombatants) {
         runtime.CreateObject("CombatantTally").AddComponent<CombatantTally>();

@@ -28,8 +28,9 @@ struct AppOptions;
 // What the command line asks of the matches it starts with --mode: leave
 // after --leave-after seconds of match time, print each result as JSON
 // (--result-json), each combatant's tally (--combatants-json) and the match's
-// digest (--digest), let the player's character play itself (--autoplay), and
-// tell the headless loop when the match has been left and the menu is back,
+// digest (--digest), let the player's character play itself (--autoplay),
+// headless press the match screen's buttons that a player would
+// (HeadlessScreens), and tell the headless loop when the match has been left and the menu is back,
 // so it can stop.
 class MatchSession {
 public:
@@ -53,6 +54,7 @@ private:
     bool printCombatants;
     bool printDigest;
     bool idleBots;
+    bool headless;
     std::unique_ptr<Development::Bots::Autoplay> autoplay;
     bool left = false;
     bool over = false;

@@ -28,7 +28,7 @@
 #include "game/shell/MainThreadDispatcher.h"
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/TuningComponents.h"
-#include "game/ui/WindowManager.h"
+#include "game/ui/GameUiComponents.h"
 #include "game/weapons/AreaDamageComponents.h"
 #include "game/weapons/WeaponComponents.h"
 
@@ -60,8 +60,7 @@ void RegisterGameComponents(Engine::ComponentRegistry& registry)
 {
     RegisterEngineComponents(registry);
     RegisterShellComponents(registry);
-    registry.Register<Ui::WindowManager>();
-    registry.Register<Ui::Window>();
+    Ui::RegisterGameUiComponents(registry);
     Characters::RegisterCharacterComponents(registry);
     Characters::RegisterControlComponents(registry);
     Weapons::RegisterWeaponComponents(registry);

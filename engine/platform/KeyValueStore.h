@@ -32,6 +32,9 @@ public:
     // Makes every write so far durable; false when it could not, in which case
     // the writes stay readable and the next save tries them again.
     virtual bool Save() = 0;
+    // True from a save that failed (or when nothing can be kept past this
+    // run) until a save works again, so the player can be told.
+    virtual bool IsFailingToSave() const { return false; }
 
 protected:
     virtual std::optional<StoredValue> Read(std::string_view key) const = 0;

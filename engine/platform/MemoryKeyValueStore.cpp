@@ -16,6 +16,9 @@ void MemoryKeyValueStore::DeleteAll()
 
 bool MemoryKeyValueStore::Save()
 {
+    if (savesFail) {
+        return false;
+    }
     saved = current;
     ++saveCount;
     return true;

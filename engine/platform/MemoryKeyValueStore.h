@@ -13,6 +13,9 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool IsFailingToSave() const override { return savesFail; }
+    // Makes every save fail (keeping the writes readable), as a full device would.
+    void SetSavesFail(bool fail) { savesFail = fail; }
 
     int SaveCount() const { return saveCount; }
     // True when every write has been saved.
@@ -29,6 +32,7 @@ private:
     Map current;
     Map saved;
     int saveCount = 0;
+    bool savesFail = false;
 };
 
 } // namespace Engine

@@ -32,6 +32,7 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Save() override;
+    bool IsFailingToSave() const override { return savingFails || !IsPersistent(); }
 
     const std::filesystem::path& File() const { return file; }
     // False when the store fell back to memory.

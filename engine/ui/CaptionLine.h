@@ -6,8 +6,11 @@ class Runtime;
 class Text;
 class Transform;
 
-// A line of small white text across the top of a canvas, for the captions of
-// the tools (the free camera, the sandbox). `opacity` is the text's alpha.
-Text& AddCaptionLine(Runtime& runtime, Transform& canvas, float opacity);
+enum class CaptionEdge { Top, Bottom };
+
+// A line of small white text across the top (or the bottom) of a canvas, for
+// the captions of the tools (the free camera, the sandbox). `opacity` is the
+// text's alpha.
+Text& AddCaptionLine(Runtime& runtime, Transform& canvas, float opacity, CaptionEdge edge = CaptionEdge::Top);
 
 } // namespace Engine

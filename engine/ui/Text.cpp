@@ -10,7 +10,16 @@ void Text::Draw(UiDrawList& list, const UiNode& node)
     if (Value.empty() || tint.a <= 0.0f) {
         return;
     }
-    list.AddText(node.Area, Value, {FontSize * node.Scale.y, tint, Alignment, Bold, Wrap});
+    const float size = FontSize * node.Scale.y;
+    if (ShadowColor.a > 0.0f) {
+        ScreenRect under = node.Area;
+        under.X += ShadowOffset.x * node.Scale.x;
+        under.Y += ShadowOffset.y * node.Scale.y;
+        const Engine::Color shade{ShadowColor.r, ShadowColor.g, ShadowColor.b, ShadowColor.a * tint.a};
+        list.AddText(under, Value, {size, shade, Alignment, Bold, Wrap});
+        list.Last().Rotation = node.Rotation;
+    }
+    list.AddText(node.Area, Value, {size, tint, Alignment, Bold, Wrap});
     list.Last().Rotation = node.Rotation;
 }
 

@@ -19,18 +19,23 @@ Weapons::Weapon* DynamitePerk::DynamiteWeapon()
 }
 
 // The throw cut short (the thrower died) still gives the weapon back, so the
-// thrower never comes back with the dynamite in hand.
+// thrower never comes back with the dynamite in hand. The perk may be gone
+// first when the whole scene goes (leaving a match mid-throw).
 struct DynamitePerk::Throw {
-    DynamitePerk& Perk;
+    Engine::Ref<DynamitePerk> Perk;
     Engine::Ref<Characters::ShootController> Shooting;
     Engine::Ref<Weapons::Weapon> Dynamite;
 
     ~Throw()
     {
-        Perk.throwing = false;
+        DynamitePerk* perk = Perk.Get();
+        if (perk == nullptr) {
+            return;
+        }
+        perk->throwing = false;
         Characters::ShootController* shooting = Shooting.Get();
         if (shooting != nullptr && Dynamite.Get() != nullptr && shooting->CurrentWeapon.Get() == Dynamite.Get()) {
-            Perk.GiveBack(*shooting, false);
+            perk->GiveBack(*shooting, false);
         }
     }
 };
@@ -62,7 +67,7 @@ Engine::Routine DynamitePerk::StartPerkProcess(Characters::Character& player)
     prevWeapon = held;
     shooting->SetCurrentWeapon(dynamite);
     Weapons::Weapon* thrown = shooting->CurrentWeapon.Get();
-    const Throw running{*this, Engine::Ref<Characters::ShootController>(shooting),
+    const Throw running{Engine::Ref<DynamitePerk>(this), Engine::Ref<Characters::ShootController>(shooting),
                         Engine::Ref<Weapons::Weapon>(thrown)};
     if (thrown != nullptr && thrown != held) {
         thrown->SetRange(held->Range());

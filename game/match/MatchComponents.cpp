@@ -6,7 +6,6 @@
 #include "game/match/DeathmatchRoom.h"
 #include "game/match/GameLogic.h"
 #include "game/match/LeaveTimer.h"
-#include "game/match/MatchCaption.h"
 #include "game/match/PickupManager.h"
 #include "game/match/PickupSpin.h"
 #include "game/match/RespawnManager.h"
@@ -32,7 +31,6 @@ void RegisterMatchComponents(Engine::ComponentRegistry& registry)
     registry.Register<ScoreGemPickup>();
     registry.Register<AidKit>();
     registry.Register<PickupSpin>();
-    registry.Register<MatchCaption>();
     registry.Register<LeaveTimer>();
 }
 

@@ -22,7 +22,14 @@ void RoomManager::OnFirstFrame()
 
 void RoomManager::OnFrame()
 {
-    Engine::Time::SetTimeScale(Slow);
+    Engine::Time::SetTimeScale(isPaused ? 0.0f : Slow);
+}
+
+void RoomManager::SetPaused(bool paused)
+{
+    isPaused = paused;
+    // At once, so the frame after a resume already runs at full speed.
+    Engine::Time::SetTimeScale(isPaused ? 0.0f : Slow);
 }
 
 void RoomManager::InitBotsRatio()

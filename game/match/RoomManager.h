@@ -14,7 +14,7 @@ class Room;
 
 // One per match scene: builds the bot mix for the player's level and creates
 // the room of the selected mode at its first frame, and holds the game's time
-// scale at Slow every frame.
+// scale at Slow every frame (at 0 while the match is paused).
 class RoomManager : public Engine::ComponentOf<RoomManager> {
 public:
     // The low levels' mix covers profile levels up to, not including, this one.
@@ -41,6 +41,10 @@ public:
     std::optional<BotsRatio> GetBotsRatioByPlayerLevel() const;
     std::optional<BotsRatio> GetBotsRatioByLevel(int level) const;
     const std::vector<BotsRatio>& BotsRatios() const { return botsRatioList; }
+    // The pause menu's stop: holding the time scale at 0 here keeps the
+    // per-frame reset to Slow from running the match on behind the menu.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return isPaused; }
 
 protected:
     void OnFirstFrame() override;
@@ -48,6 +52,7 @@ protected:
 
 private:
     std::vector<BotsRatio> botsRatioList;
+    bool isPaused = false;
 };
 
 } // namespace Development::Match

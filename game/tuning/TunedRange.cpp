@@ -68,6 +68,8 @@ constexpr std::array KeyRanges{
     KeyRange{"Config_Zone_timeFor", {0, Huge}},
     KeyRange{"Config_Zone_zoneDamage", {0, MostDamage}},
     KeyRange{"Config_Zone_zoneTickTime", {0.001, LongestTime}}, // between two ticks
+    KeyRange{"Config_CallOut_killStreakDuration", {0, LongestTime}},
+    KeyRange{"Config_CallOut_bullsEyeRange", {0, 100000}},
 };
 
 template <class T>

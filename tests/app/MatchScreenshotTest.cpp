@@ -1,5 +1,7 @@
-// Matches drawn by the real executable under Xvfb: the countdown caption, the
-// zone's circle on the ground, a gem and an aid kit, the menu after leaving.
+// Matches drawn by the real executable under Xvfb: the countdown, the zone's
+// circle on the ground, the ring's bite on the player with the zone warning
+// and the feed, a gem and an aid kit where the player fell, the game-over
+// panel, the pause menu, the statistics panel and the menu reached through them.
 // Each picture is one frame of a run fixed by its seed; THICKET_SHOTS keeps them.
 #include "tests/support/GameRun.h"
 
@@ -39,18 +41,16 @@ protected:
     Testing::GameRun game;
 };
 
-// Five seconds before a Deathmatch: the dark caption band with its line, over the arena.
-TEST_F(MatchScreenshotTest, TheCountdownShowsItsCaptionOverTheArena)
+// A few seconds before a Deathmatch: the countdown's big white figure over the arena.
+TEST_F(MatchScreenshotTest, TheCountdownShowsItsFigureOverTheArena)
 {
     const Picture picture = game.Shoot("--mode deathmatch --seed 3 --frames 330", "match-countdown.png");
     ASSERT_TRUE(picture.Loaded());
-    const Box band{0.0, 0.0, 1.0, 0.06};
-    const int area = picture.Count(band, [](const Rgb&) { return true; });
-    EXPECT_GT(picture.Count(band, [](const Rgb& p) { return p.R < 90 && p.G < 110 && p.B < 90; }), area / 2)
-        << "the band is dark";
-    EXPECT_GT(picture.Count({0.0, 0.0, 0.3, 0.06}, [](const Rgb& p) { return p.R > 220 && p.G > 220; }), 100)
-        << "the caption's white letters";
-    EXPECT_GT(picture.CountColours(), 12) << "the arena is drawn under the caption";
+    const Box figure{0.44, 0.18, 0.56, 0.4};
+    EXPECT_GT(picture.Count(figure, [](const Rgb& p) { return p.R > 235 && p.G > 235 && p.B > 235; }), 150)
+        << "the countdown's white figure";
+    EXPECT_GT(picture.Count(figure, [](const Rgb& p) { return p.R < 60 && p.G < 60 && p.B < 60; }), 40) << "its shadow";
+    EXPECT_GT(picture.CountColours(), 12) << "the arena is drawn under it";
     EXPECT_GT(picture.Count({0, 0, 1, 1}, IsGemViolet), 30) << "score gems";
 }
 
@@ -72,28 +72,93 @@ TEST_F(MatchScreenshotTest, TheZoneCircleIsPaintedOnTheGround)
         << "the outline of the next circle";
 }
 
-// The player fell to the zone: an aid kit lies where it died, gems around it.
+// The player fell to the zone: an aid kit lies where it died, gems around it,
+// and the screen says who killed it.
 TEST_F(MatchScreenshotTest, AnAidKitLiesWhereThePlayerFellAndGemsShine)
 {
-    const Picture picture = game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 3050" +
+    const Picture picture = game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 2900" +
                                            QuickZone(", \"Config_Pickup_aidKitDropChance\": 1"),
                                        "match-gem-and-aid-kit.png");
     ASSERT_TRUE(picture.Loaded());
-    const Box middle{0.4, 0.35, 0.6, 0.65};
+    const Box middle{0.4, 0.35, 0.6, 0.6};
     EXPECT_GT(picture.Count(middle, [](const Rgb& p) { return p.R > 200 && p.G < 80 && p.B < 80; }), 40)
         << "the red cross";
     EXPECT_GT(picture.Count(middle, [](const Rgb& p) { return p.R > 230 && p.G > 230 && p.B > 230; }), 150)
         << "the white case";
     EXPECT_GT(picture.Count({0, 0.05, 1, 1}, IsGemViolet), 200) << "the gems";
+    EXPECT_GT(picture.Count({0.35, 0.6, 0.65, 0.72}, [](const Rgb& p) { return p.R > 240 && p.G > 120 && p.G < 160; }),
+              100)
+        << "\"Ring killed you.\" below the player";
 }
 
-// Left a second into the match, the game is back in the menu with its start window.
-TEST_F(MatchScreenshotTest, AfterLeavingTheMenuIsBack)
+// Outside the closing circle: the warning under the survivors, the feed's line
+// of a bot the ring took, and the player's bar with the bite's number over it.
+TEST_F(MatchScreenshotTest, TheRingsBiteShowsItsNumberTheBarTheWarningAndTheFeed)
 {
-    const Picture picture = game.Shoot("--mode deathmatch --seed 3 --leave-after 1 --frames 900", "match-left.png");
+    const Picture picture =
+        game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 2700" + QuickZone(), "match-ring-bite.png");
     ASSERT_TRUE(picture.Loaded());
+    EXPECT_GT(picture.Count({0.4, 0.08, 0.6, 0.14}, [](const Rgb& p) { return p.R > 190 && p.G < 80 && p.B < 80; }),
+              1500)
+        << "the zone warning's red banner";
+    EXPECT_GT(picture.Count({0.1, 0.14, 0.21, 0.18}, [](const Rgb& p) { return p.R > 220 && p.G > 220 && p.B > 220; }),
+              40)
+        << "\"FROM RING\" in the feed";
+    EXPECT_GT(picture.Count({0.46, 0.37, 0.48, 0.4}, [](const Rgb& p) { return p.G > 150 && p.R < 120; }), 40)
+        << "what is left of the player's bar";
+    EXPECT_GT(picture.Count({0.48, 0.31, 0.52, 0.36}, [](const Rgb& p) { return p.R > 180 && p.G < 110; }), 15)
+        << "the bite's number";
+}
+
+// The player fell to the ring third: the game-over panel with its place.
+TEST_F(MatchScreenshotTest, TheGameOverPanelShowsThePlaceAndTheWayOut)
+{
+    const Picture picture =
+        game.Shoot("--mode battle-royale --idle-bots --seed 3 --frames 3100" + QuickZone(), "match-game-over.png");
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_TRUE(picture.At(560, 428).Near({0x43, 0xa0, 0x47}, 12)) << "CONTINUE";
+    EXPECT_GT(picture.Count({0.45, 0.38, 0.55, 0.49}, [](const Rgb& p) { return p.R > 235 && p.G > 235 && p.B > 235; }),
+              400)
+        << "the place's big figure";
+}
+
+// The pause menu (Escape), then its LEAVE MATCH, the statistics panel and its
+// MENU, all pressed by a script as a player would.
+class PauseToMenuTest : public MatchScreenshotTest {
+protected:
+    Picture ShootAt(int frames, const std::string& name)
+    {
+        return game.Shoot("--mode deathmatch --seed 3 --width 1280 --height 720 --frames " + std::to_string(frames) +
+                              " --script '" + THICKET_TEST_SCRIPTS + "/pause-leave-menu.txt'",
+                          name);
+    }
+};
+
+TEST_F(PauseToMenuTest, EscapeOpensThePauseMenu)
+{
+    const Picture picture = ShootAt(640, "match-pause.png");
+    ASSERT_TRUE(picture.Loaded());
+    EXPECT_TRUE(picture.At(780, 380).Near({0x43, 0xa0, 0x47}, 12)) << "RESUME";
+    EXPECT_TRUE(picture.At(780, 480).Near({0xe5, 0x39, 0x35}, 12)) << "LEAVE MATCH";
+    const int strip = picture.Count({0.0, 0.3, 0.3, 0.7}, [](const Rgb&) { return true; });
+    EXPECT_GT(picture.Count({0.0, 0.3, 0.3, 0.7}, [](const Rgb& p) { return p.R < 90 && p.G < 110; }), strip * 9 / 10)
+        << "the match is dimmed behind the menu";
+}
+
+TEST_F(PauseToMenuTest, LeavingShowsTheStatisticsAndItsMenuButtonLeadsToTheMenu)
+{
+    const Picture statistics = ShootAt(720, "match-statistics.png");
+    ASSERT_TRUE(statistics.Loaded());
     EXPECT_NE(game.Output().find("Match result: mode Deathmatch"), std::string::npos) << game.Output();
-    const Rgb button = picture.At(picture.Width() - 240, picture.Height() - 170);
+    EXPECT_TRUE(statistics.At(830, 544).Near({0x54, 0x6e, 0x7a}, 12)) << "MENU";
+    EXPECT_TRUE(statistics.At(450, 544).Near({0x43, 0xa0, 0x47}, 12)) << "PLAY AGAIN";
+    EXPECT_GT(statistics.Count({0.6, 0.27, 0.68, 0.46}, [](const Rgb& p) { return p.R > 220 && p.G > 220; }), 100)
+        << "the rows' figures";
+
+    const Picture menu = ShootAt(900, "match-left.png");
+    ASSERT_TRUE(menu.Loaded());
+    EXPECT_NE(game.Output().find("Scene \"MenuScene\" loaded"), std::string::npos) << game.Output();
+    const Rgb button = menu.At(880, 550);
     EXPECT_TRUE(button.Near({0x43, 0xa0, 0x47}, 12)) << button.R << " " << button.G << " " << button.B;
 }
 

@@ -37,8 +37,9 @@ Tally ReadTally(const std::string& output)
     return tally;
 }
 
-// The ground between the character and the targets north of it, in the middle of the picture.
-constexpr Box AheadOfTheCharacter{0.47, 0.33, 0.53, 0.41};
+// The ground between the character's overhead bar and the targets north of
+// it, in the middle of the picture.
+constexpr Box AheadOfTheCharacter{0.47, 0.31, 0.53, 0.37};
 
 // The indicators are white over the sand (239, 191, 132): far paler in blue.
 bool IsIndicatorWhite(const Rgb& pixel)

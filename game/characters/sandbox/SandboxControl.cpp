@@ -93,7 +93,8 @@ void SandboxControl::MakeCaption()
     Engine::SceneObject& canvas = runtime.CreateObject("Sandbox Caption");
     canvas.AddComponent<Engine::RectTransform>();
     canvas.AddComponent<Engine::Canvas>();
-    caption = &Engine::AddCaptionLine(runtime, canvas.GetTransform(), 0.9f);
+    // At the bottom, under the sticks: the player's display has the top.
+    caption = &Engine::AddCaptionLine(runtime, canvas.GetTransform(), 0.9f, Engine::CaptionEdge::Bottom);
     caption->Value.reserve(captionText.size());
 }
 
@@ -112,12 +113,12 @@ void SandboxControl::UpdateCaption()
     shownWeapon = weapon->Name;
     shownBullets = bullets;
     shownReloading = reloading;
-    text->Value = Engine::FormatInto(
-        captionText,
-        "SANDBOX \u00b7 {} {}/{}{} \u00b7 W A S D walk \u00b7 right mouse aims, release "
-        "fires \u00b7 Space taps \u00b7 R next weapon \u00b7 F fresh one \u00b7 1 stun \u00b7 2 shield \u00b7 "
-        "3 heal \u00b7 H hide",
-        weapon->Name, bullets, weapon->MaxBulletsInHolder, reloading ? " reloading" : "");
+    // The magazine and the reload show on the player's bar and the aim stick's ring.
+    text->Value = Engine::FormatInto(captionText,
+                                     "SANDBOX \u00b7 {} \u00b7 W A S D walk \u00b7 right mouse aims, release fires "
+                                     "\u00b7 Space taps \u00b7 R next weapon \u00b7 F fresh one \u00b7 1 stun "
+                                     "\u00b7 2 shield \u00b7 3 heal \u00b7 H hide",
+                                     weapon->Name);
 }
 
 } // namespace Development::Characters

@@ -16,16 +16,18 @@
 #include "game/characters/PlayerController.h"
 #include "game/characters/ShootController.h"
 #include "game/characters/Stun.h"
-#include "game/match/MatchCaption.h"
 #include "game/match/Room.h"
 #include "game/match/Score.h"
+#include "game/perks/ChoiceCaption.h"
 #include "game/perks/PerkManager.h"
 #include "game/perks/PerkOffer.h"
 #include "game/weapons/Weapon.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
+#include <string>
 
 namespace {
 
@@ -48,9 +50,17 @@ protected:
         Step();
     }
 
-    const std::string& Choices()
+    // The line of the player's choices as the caption writes it.
+    std::string Choices()
     {
-        return GetRuntime().FindObjectOfType<Development::Match::MatchCaption>()->ChoicesLine();
+        const Room* room = Development::Match::Room::Current();
+        const Character* player = room != nullptr && room->MatchStarted() ? room->GetPlayer() : nullptr;
+        if (player == nullptr) {
+            return {};
+        }
+        std::array<char, 256> line{};
+        const auto state = Development::Perks::ChoiceCaption::Observe(player);
+        return {line.data(), Development::Perks::ChoiceCaption::Write(state, *player, line.data(), line.size())};
     }
 
     // The value of `key` in the last event called `name` that was reported ("" without one).
@@ -110,6 +120,7 @@ TEST_F(AbilityMatchTest, APerkAtLevelTwoTheAbilityAtLevelThreeAndNothingLeftForT
     EXPECT_NE(Choices().find(chosen->IsContinuous() ? ": active" : "cooling down"), std::string::npos) << Choices();
 
     room.LeaveMatch();
+    ASSERT_TRUE(LeaveThroughTheScreens(room)) << "the statistics' MENU goes back";
     ASSERT_TRUE(StepUntil([&] { return GetRuntime().FindObjectOfType<Room>() == nullptr; }, 10.0f));
     Room& next = EnterMatch(RoomMode::Deathmatch, "DM_Canyon");
     StartMatch(next);

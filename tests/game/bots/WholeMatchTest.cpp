@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/TestServices.h"
+#include "engine/ui/Button.h"
 #include "game/GameSetup.h"
 #include "game/bots/Autoplay.h"
 #include "game/bots/CombatantTally.h"
@@ -18,6 +19,7 @@
 #include "game/shell/LoadingScreen.h"
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/RemoteConfigFetcher.h"
+#include "game/ui/RoomCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -77,11 +79,28 @@ public:
         runtime.LoadScene("MenuScene");
         for (int frame = 0; frame < 20 * 60 * 30 && !(left && inMenu); ++frame) {
             runtime.Frame(FrameDelta);
+            PressTheScreensButtons();
         }
         if (!left) {
             throw std::runtime_error("the match did not end");
         }
         return *this;
+    }
+
+    // As the player does once the match is over: the game-over panel's leave
+    // button, then the statistics' menu button.
+    void PressTheScreensButtons() const
+    {
+        Development::Ui::RoomCanvas* screen = Development::Ui::RoomCanvas::Current();
+        const Room* room = Room::Current();
+        // The game-over panel shows at the player's own death too; the match is watched to its end.
+        if (screen == nullptr || (!left && (room == nullptr || !room->IsMatchFinished()))) {
+            return;
+        }
+        Engine::Button* button = left ? screen->MainMenuButton.Get() : screen->LeaveMatchButton.Get();
+        if (button != nullptr && button->IsUsable()) {
+            button->Click();
+        }
     }
 
     uint64_t Digest = 0;

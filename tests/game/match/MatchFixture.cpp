@@ -1,5 +1,6 @@
 #include "tests/game/match/MatchFixture.h"
 
+#include "engine/ui/Button.h"
 #include "game/characters/Character.h"
 #include "game/match/Room.h"
 #include "game/match/repositories/ZoneRepository.h"
@@ -7,6 +8,7 @@
 #include "game/shell/GameManager.h"
 #include "game/shell/SceneLoader.h"
 #include "game/tuning/RemoteConfigFetcher.h"
+#include "game/ui/RoomCanvas.h"
 
 namespace Testing {
 
@@ -85,6 +87,32 @@ void MatchFixture::StartMatch(Room& room)
 {
     ASSERT_TRUE(StepUntil([&] { return room.MatchStarted(); }, 30.0f)) << "the match did not start";
     Step(); // the characters, shown at the start, run their first frame
+}
+
+bool MatchFixture::LeaveThroughTheScreens(Room& room)
+{
+    using Development::Ui::RoomCanvas;
+    RoomCanvas* screen = RoomCanvas::Current();
+    if (screen == nullptr) {
+        return false;
+    }
+    if (!room.IsLeft()) {
+        Engine::Button* leave = screen->LeaveMatchButton.Get();
+        if (!StepUntil([&] { return leave != nullptr && leave->IsUsable(); }, 5.0f)) {
+            screen->PauseButton();
+            leave = screen->ToMainMenuButton.Get();
+        }
+        if (leave == nullptr || !leave->IsUsable()) {
+            return false;
+        }
+        leave->Click();
+    }
+    Engine::Button* menu = screen->MainMenuButton.Get();
+    if (!StepUntil([&] { return menu != nullptr && menu->IsUsable(); }, 5.0f)) {
+        return false;
+    }
+    menu->Click();
+    return true;
 }
 
 void MatchFixture::UseQuickZone(int shrinks)

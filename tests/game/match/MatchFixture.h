@@ -63,6 +63,10 @@ public:
     // Steps until the match has started (countdown and, in Battle Royale, the
     // filling) and the characters have run their first frame.
     void StartMatch(Room& room);
+    // Leaves as a player does, through the match screen's buttons: the
+    // game-over panel's leave button when it shows (or the pause menu's), then
+    // the statistics panel's menu button. False when a button never showed.
+    bool LeaveThroughTheScreens(Room& room);
     // Zone timings short enough for a test (applied at the menu's start-up).
     void UseQuickZone(int shrinks = 2);
     // From the menu on, bots stand where they spawn and hold their fire (for

@@ -47,6 +47,7 @@ TEST_F(MatchFlowTest, ABattleRoyaleOfStandingCharactersEndsWithTheOneTheZoneKill
     EXPECT_EQ(events.Dead, 9);
     EXPECT_EQ(GameManager::Instance()->GetCountOfGames(), games + 1);
     const std::string winnerName = winner->PlayerInfo->Name;
+    ASSERT_TRUE(LeaveThroughTheScreens(room));
     ASSERT_TRUE(MenuIsBack(events)) << "the finished match is left for the menu";
     EXPECT_EQ(events.Finished, 1);
     EXPECT_EQ(events.LeaveTypes, std::vector<std::string>{"normal"});
@@ -100,6 +101,7 @@ TEST_F(MatchFlowTest, ThePlayersDeathInDeathmatchLeavesTheMatchASecondLater)
     EXPECT_TRUE(events.LeaveTypes.empty());
     StepSeconds(0.2f);
     EXPECT_EQ(events.LeaveTypes, std::vector<std::string>{"normal"});
+    ASSERT_TRUE(LeaveThroughTheScreens(room));
     EXPECT_TRUE(MenuIsBack(events));
     EXPECT_TRUE(GetLog().Contains(Engine::LogLevel::Info, "place 1, kills 0, deaths 1, score 0, level 1"));
 }

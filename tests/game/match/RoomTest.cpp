@@ -336,6 +336,7 @@ TEST_P(LeaveTest, LeavingFinishesTheMatchOnceAndReturnsToTheMenu)
     const int joined = room.PlayersAmount();
     StepSeconds(1.0f);
     EXPECT_EQ(room.PlayersAmount(), joined) << "leaving stops the filling";
+    ASSERT_TRUE(LeaveThroughTheScreens(room)) << "the statistics panel offers the menu";
     ASSERT_TRUE(
         StepUntil([&] { return !events.ScenesLoaded.empty() && events.ScenesLoaded.back() == "MenuScene"; }, 10.0f));
     EXPECT_EQ(events.Started, leave.AfterTheStart ? 1 : 0) << "a match left early never starts";

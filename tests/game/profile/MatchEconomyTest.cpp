@@ -172,7 +172,8 @@ TEST_F(MatchEconomyTest, ABattleRoyaleEndedByTheZoneReportsThePlayersOwnPlace)
     Platform().Analytics().Clear();
     Room& room = EnterMatch(RoomMode::BattleRoyale, "BR_Tropical");
     StartMatch(room);
-    ASSERT_TRUE(StepUntil([&] { return room.IsLeft(); }, 120.0f)) << "the finished match is left";
+    ASSERT_TRUE(StepUntil([&] { return room.IsMatchFinished(); }, 120.0f));
+    ASSERT_TRUE(LeaveThroughTheScreens(room)) << "the finished match is left";
     const Engine::AnalyticsEvent* finish = Event("player_battle_finish");
     ASSERT_NE(finish, nullptr);
     EXPECT_EQ(Value(*finish, "place"), std::to_string(room.PlayerPlace()));

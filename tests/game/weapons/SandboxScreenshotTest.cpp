@@ -41,7 +41,9 @@ TEST(SandboxScreenshotTest, AFewVolleysShowTheirProjectiles)
         SCOPED_TRACE(shot.Weapon);
         const int idle = CountProjectilePixels(game, shot, false, "sandbox-" + shot.Weapon + "-idle.png");
         const int firing = CountProjectilePixels(game, shot, true, "sandbox-" + shot.Weapon + ".png");
-        EXPECT_LT(idle, 10) << "nothing of that colour before a shot";
+        // The red edges of the targets' health bars share the flames' colour,
+        // so before a shot there may be some, never much.
+        EXPECT_LT(idle * 4, firing) << "little of that colour before a shot";
         EXPECT_GT(firing, idle + 40) << "the volleys in flight";
     }
 }
