@@ -33,6 +33,8 @@ public:
     virtual std::string_view AbilityTitle(int ability) const = 0;
     // Gives the character the ability; its button's context, null when it failed.
     virtual IAbilityButtonContext* ChooseAbility(int ability) = 0;
+    // The chosen ability's button context, however it was chosen; null before.
+    virtual IAbilityButtonContext* ChosenAbility() { return nullptr; }
     // False once the open offer was taken by other means (a key, self-play):
     // the display then puts its panel away.
     virtual bool IsOfferOpen() const { return true; }

@@ -159,6 +159,11 @@ IAbilityButtonContext* PerkOfferChoices::ChooseAbility(int ability)
         return nullptr;
     }
     own->Choose(ability);
+    return ChosenAbility();
+}
+
+IAbilityButtonContext* PerkOfferChoices::ChosenAbility()
+{
     return IsAbilityChosen() ? this : nullptr;
 }
 

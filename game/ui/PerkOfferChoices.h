@@ -32,6 +32,7 @@ public:
     int AbilityCount() const override;
     std::string_view AbilityTitle(int ability) const override;
     IAbilityButtonContext* ChooseAbility(int ability) override;
+    IAbilityButtonContext* ChosenAbility() override;
     bool IsOfferOpen() const override;
 
     std::string_view AbilityTitle() const override;

@@ -165,6 +165,7 @@ void PlayerCanvas::CheckOffers()
     if (isShowPerkPanel && !perks->IsOfferOpen()) {
         HidePanel();
     }
+    ShowAbilityChosenElsewhere(*perks);
     const int level = score->CurrentLvl();
     const int chosen = perks->SelectedPerkCount();
     const int abilityLevel = perks->AbilityOfferLevel();
@@ -173,6 +174,20 @@ void PlayerCanvas::CheckOffers()
     const int choicesMade = chosen + (level >= abilityLevel && abilityChosen ? 1 : 0);
     if (!isShowPerkPanel && choicesMade < level - 1) {
         OpenOffer();
+    }
+}
+
+// An ability taken by a key or by self-play still gets its button.
+void PlayerCanvas::ShowAbilityChosenElsewhere(IPerkChoices& perks)
+{
+    if (abilityPanelWasShown) {
+        return;
+    }
+    if (IAbilityButtonContext* context = perks.ChosenAbility()) {
+        if (AbilityButtonUi* button = AbilityButton.Get()) {
+            button->Apply(context);
+        }
+        abilityPanelWasShown = true;
     }
 }
 

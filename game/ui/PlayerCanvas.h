@@ -106,6 +106,7 @@ protected:
 private:
     void ShowLevel(int level);
     void OpenOffer();
+    void ShowAbilityChosenElsewhere(IPerkChoices& perks);
     void HidePanel();
     void StartPerkAnimation(IPerkChoices& perks);
     Engine::Routine SettleButton(int button, int perk, int turns);

@@ -293,6 +293,31 @@ TEST_F(HudTest, AnOfferTakenByAKeyPutsTheDisplaysPanelAway)
     EXPECT_FALSE(hud.IsShowingOffer()) << "nothing more is owed at level 2";
 }
 
+// A key (or self-play) taking the ability offer still brings up its button.
+TEST_F(HudTest, AnAbilityTakenByAKeyGetsItsButton)
+{
+    Room& room = StartedMatch();
+    Character& player = *room.GetPlayer();
+    auto& offer = *player.GetComponent<Development::Perks::PerkOffer>();
+    auto& holder = *player.GetComponent<Development::Abilities::CharacterActivePerk>();
+    PlayerCanvas& hud = Hud(room);
+    player.GetComponent<Score>()->AddScore(ScoreFor(3));
+    Step();
+    offer.Choose(0); // the level-2 perk, as the key 1 does
+    Step();
+    ASSERT_EQ(offer.Kind(), Development::Perks::PerkOffer::OfferKind::Ability);
+    offer.Choose(2); // the ability, as the key 3 does
+    Step();
+    ASSERT_TRUE(holder.HasAbility());
+    EXPECT_FALSE(hud.IsShowingOffer());
+    auto& button = *HudPart(room, "AbilityButton").GetComponent<AbilityButtonUi>();
+    ASSERT_TRUE(button.GetSceneObject()->IsActiveInHierarchy());
+    EXPECT_EQ(button.GetPhase(), AbilityButtonUi::Phase::Ready);
+    Step();
+    Tap(*button.GetSceneObject());
+    EXPECT_FALSE(holder.IsAvailable()) << "the button triggers the ability chosen by the key";
+}
+
 TEST_F(HudTest, QuickShotgunHitsShowOneSumAndHitsApartShowTheirOwnNumbers)
 {
     Room& room = StartedMatch();
