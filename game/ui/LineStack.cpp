@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UiText.h"
 
 namespace Development::Ui {
 
@@ -23,6 +24,7 @@ void LineStack::Build(const Engine::SceneObject& lineTemplate, Engine::Transform
     for (int i = 0; i < capacity; ++i) {
         Engine::SceneObject& line = runtime.Instantiate(lineTemplate, &content);
         line.SetActive(false);
+        UiText::Reserve(line);
         spare.emplace_back(&line);
     }
 }

@@ -35,12 +35,11 @@ void PickupEffects::OnDestroyed()
     Release(*this);
 }
 
-std::unique_ptr<Weapons::Pool<FloatingLabel>> PickupEffects::MakePool(const Engine::Ref<Engine::SceneObject>& original,
-                                                                      const char* name)
+std::unique_ptr<LabelPool> PickupEffects::MakePool(const Engine::Ref<Engine::SceneObject>& original, const char* name)
 {
     const Engine::SceneObject* made = original.Get();
     FloatingLabel* label = made != nullptr ? made->GetComponent<FloatingLabel>() : nullptr;
-    return label != nullptr ? std::make_unique<Weapons::Pool<FloatingLabel>>(*label, PoolSize, name) : nullptr;
+    return label != nullptr ? std::make_unique<LabelPool>(*label, PoolSize, name) : nullptr;
 }
 
 // The last scene's effects went with it.
@@ -62,7 +61,7 @@ void PickupEffects::ScoreGemPickedUp(Match::ScoreGemPickup* /*gem*/, Match::Scor
     if (self == nullptr || score == nullptr || score->GetSceneObject() != self->GetSceneObject() || !gemEffects) {
         return;
     }
-    if (FloatingLabel* effect = gemEffects->GetObject()) {
+    if (FloatingLabel* effect = gemEffects->Take()) {
         effect->Show("+1", ScoreColor, {0.0f, ScoreEffectOffsetY, 0.0f}, self->GetSceneObject());
         ++effectsShown;
     }
@@ -74,7 +73,7 @@ void PickupEffects::AidKitPickedUp(Match::AidKit* kit, Characters::Character* ch
     if (self == nullptr || kit == nullptr || character != self || !aidKitEffects) {
         return;
     }
-    if (FloatingLabel* effect = aidKitEffects->GetObject()) {
+    if (FloatingLabel* effect = aidKitEffects->Take()) {
         effect->ShowNumber(kit->HealthAmount, true, AidKitColor, {0.0f, AidKitEffectOffsetY, 0.0f},
                            self->GetSceneObject());
         ++effectsShown;

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "game/shell/SingleInstance.h"
-#include "game/weapons/Pool.h"
+#include "game/ui/LabelPool.h"
 
 #include <memory>
 #include <string>
@@ -22,13 +22,13 @@ class ScoreGemPickup;
 
 namespace Development::Ui {
 
-class FloatingLabel;
-
 // What the player's pickups give, floating over it for a moment: "+1" for a
 // score gem, the health of an aid kit. One instance lives for the run; its
 // effects are made afresh in every scene.
 class PickupEffects : public Engine::ComponentOf<PickupEffects>, public SingleInstance<PickupEffects> {
 public:
+    // The player walks over a gem or a kit now and then; five labels in
+    // flight at once is already a run of pickups.
     static constexpr int PoolSize = 5;
 
     Engine::Ref<Engine::SceneObject> ScoreEffectTemplate;
@@ -62,11 +62,10 @@ protected:
     void OnDestroyed() override;
 
 private:
-    static std::unique_ptr<Weapons::Pool<FloatingLabel>> MakePool(const Engine::Ref<Engine::SceneObject>& original,
-                                                                  const char* name);
+    static std::unique_ptr<LabelPool> MakePool(const Engine::Ref<Engine::SceneObject>& original, const char* name);
 
-    std::unique_ptr<Weapons::Pool<FloatingLabel>> gemEffects;
-    std::unique_ptr<Weapons::Pool<FloatingLabel>> aidKitEffects;
+    std::unique_ptr<LabelPool> gemEffects;
+    std::unique_ptr<LabelPool> aidKitEffects;
     Engine::Ref<Characters::Character> player;
     int effectsShown = 0;
     bool listening = false;

@@ -73,6 +73,8 @@ void PlayerCanvas::OnFirstFrame()
     if (const Match::Score* score = scoreComponent.Get()) {
         ShowLevel(score->CurrentLvl());
     }
+    // The offers' titles and the call-outs are written while the match runs.
+    UiText::Reserve(*GetSceneObject());
 }
 
 void PlayerCanvas::OnEnabled()

@@ -11,6 +11,7 @@
 #include "game/weapons/IOwnedBy.h"
 #include "game/weapons/Weapon.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Development::Ui {
@@ -47,13 +48,15 @@ void PopUpDamage::OnMatchStarted(Match::Room* room)
     offset = -ColumnStep;
     player = room != nullptr ? room->GetPlayer() : nullptr;
     damageTakens.clear();
-    damageTakens.reserve(32);
+    // A sum per gunner on the player and per target of the player's, at most.
+    const size_t players = room != nullptr ? room->Players().size() : 0;
+    damageTakens.reserve(std::max<size_t>(32, 2 * players));
     FloatingLabel* label = nullptr;
     if (const Engine::SceneObject* original = PopUpDamageTemplate.Get()) {
         label = original->GetComponent<FloatingLabel>();
     }
     if (label != nullptr && !pool) {
-        pool = std::make_unique<Weapons::Pool<FloatingLabel>>(*label, PoolSize, "PopUpDamage");
+        pool = std::make_unique<LabelPool>(*label, PoolSize, "PopUpDamage");
     }
 }
 
@@ -131,7 +134,7 @@ Engine::Routine PopUpDamage::ShowSumLater(size_t index)
 
 void PopUpDamage::ShowNumber(Character& target, int damage)
 {
-    FloatingLabel* label = pool ? pool->GetObject() : nullptr;
+    FloatingLabel* label = pool ? pool->Take() : nullptr;
     if (label == nullptr) {
         return;
     }

@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
-#include "game/weapons/Pool.h"
+#include "game/ui/LabelPool.h"
 
 #include <memory>
 #include <vector>
@@ -20,8 +20,6 @@ class Room;
 
 namespace Development::Ui {
 
-class FloatingLabel;
-
 // What one gunner has dealt one target in the last moment, shown as one sum.
 struct DamageTaken {
     Engine::Ref<Characters::Character> target;
@@ -34,10 +32,13 @@ struct DamageTaken {
 // the zone's bites on the player). A number rises and fades; hits of one
 // gunner on one target less than SumWindow apart from shotguns, rockets,
 // blasts and burning show as one summed number. Numbers alternate among
-// three columns so quick ones do not cover each other.
+// three columns so quick ones do not cover each other. Every label is made at
+// the match start, as many as a busy fight shows at once.
 class PopUpDamage : public Engine::ComponentOf<PopUpDamage> {
 public:
-    static constexpr int PoolSize = 5;
+    // Numbers last under a second: a fast gun of the player's with extra rows
+    // and a few bots on the player at once stay well below this.
+    static constexpr int PoolSize = 32;
     static constexpr float SumWindow = 0.1f;
     static constexpr float Height = 3.0f;
     static constexpr float ColumnStep = 0.4f;
@@ -62,6 +63,7 @@ public:
     enum class Display { Nothing, Single, Sum };
     static Display DisplayOf(const Characters::IDamageable* source);
     int NumbersShown() const { return numbersShown; }
+    const LabelPool* Labels() const { return pool.get(); }
 
     // Hub listeners.
     void OnDamageTaken(Characters::Character* target, Characters::IDamageable* source, int damage);
@@ -76,7 +78,7 @@ private:
     void ShowNumber(Characters::Character& target, int damage);
     Engine::Routine ShowSumLater(size_t entry);
 
-    std::unique_ptr<Weapons::Pool<FloatingLabel>> pool;
+    std::unique_ptr<LabelPool> pool;
     Engine::Ref<Characters::Character> player;
     std::vector<DamageTaken> damageTakens;
     float offset = -ColumnStep;

@@ -68,6 +68,9 @@ void RoomCanvas::OnCreated()
 
 void RoomCanvas::OnFirstFrame()
 {
+    // The panels' rows are made by now; the killer's line and the rest are
+    // written while the match runs.
+    UiText::Reserve(*GetSceneObject());
     // The table shows from the start, when everyone is in and has a score.
     if (Ui::Leaderboard* board = Leaderboard.Get()) {
         board->HidePlayerPlace();

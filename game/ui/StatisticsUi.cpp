@@ -17,6 +17,8 @@
 #include "game/ui/StatisticsValue.h"
 #include "game/ui/UiText.h"
 
+#include <array>
+
 namespace Development::Ui {
 
 using Characters::Character;
@@ -40,6 +42,7 @@ void StatisticsUi::OnCreated()
     EventManager::OnCharacterDead.Add(this, &StatisticsUi::OnCharacterDead);
     EventManager::OnMatchLeft.Add(this, &StatisticsUi::OnMatchLeft);
     listening = true;
+    MakeRows();
 }
 
 void StatisticsUi::OnDestroyed()
@@ -116,43 +119,66 @@ void StatisticsUi::UpdateStatistic(const Room& room)
     if (player == nullptr) {
         return;
     }
+    MakeRows();
     ClearRows();
     if (IsRoyale(room)) {
-        AddRow("Place", std::to_string(BRGameOverUi::PlaceOf(room)));
+        AddRow("Place", BRGameOverUi::PlaceOf(room));
     }
     AddRow("Time", FormatTime(player->Lifetime));
-    AddRow("Kills", std::to_string(player->PlayerInfo ? player->PlayerInfo->Kills : 0));
+    AddRow("Kills", player->PlayerInfo ? player->PlayerInfo->Kills : 0);
     const auto* score = player->GetComponent<Match::Score>();
-    AddRow("Level", std::to_string(score != nullptr ? score->CurrentLvl() : 1));
+    AddRow("Level", score != nullptr ? score->CurrentLvl() : 1);
+}
+
+// Once, from the row template, each below the one before, hidden until filled.
+void StatisticsUi::MakeRows()
+{
+    const Engine::SceneObject* original = StatisticsValueTemplate.Get();
+    Engine::SceneObject* holder = Statistics.Get();
+    if (!rows.empty() || original == nullptr || holder == nullptr) {
+        return;
+    }
+    rows.reserve(MaxRows);
+    for (int i = 0; i < MaxRows; ++i) {
+        Engine::SceneObject& row = Engine::Runtime::Current().Instantiate(*original, &holder->GetTransform());
+        row.SetActive(false);
+        if (auto* rect = row.GetComponent<Engine::RectTransform>()) {
+            rect->AnchoredPosition.y = -(rect->SizeDelta.y + RowGap) * static_cast<float>(i);
+        }
+        UiText::Reserve(row);
+        rows.emplace_back(&row);
+    }
 }
 
 void StatisticsUi::ClearRows()
 {
     for (const auto& row : rows) {
-        if (Engine::SceneObject* object = row.Get()) {
-            Engine::Runtime::Current().Destroy(*object);
-        }
+        UiText::Show(row.Get(), false);
     }
-    rows.clear();
+    shownRows = 0;
 }
 
 void StatisticsUi::AddRow(std::string_view label, std::string_view value)
 {
-    const Engine::SceneObject* original = StatisticsValueTemplate.Get();
-    Engine::SceneObject* holder = Statistics.Get();
-    if (original == nullptr || holder == nullptr) {
+    if (shownRows >= static_cast<int>(rows.size())) {
         return;
     }
-    Engine::SceneObject& row = Engine::Runtime::Current().Instantiate(*original, &holder->GetTransform());
-    row.SetActive(true);
-    if (auto* rect = row.GetComponent<Engine::RectTransform>()) {
-        rect->AnchoredPosition.y = -(rect->SizeDelta.y + RowGap) * static_cast<float>(rows.size());
+    Engine::SceneObject* row = rows[static_cast<size_t>(shownRows)].Get();
+    if (row == nullptr) {
+        return;
     }
-    if (const auto* parts = row.GetComponent<StatisticsValue>()) {
+    ++shownRows;
+    if (const auto* parts = row->GetComponent<StatisticsValue>()) {
         UiText::Set(parts->Label.Get(), label);
         UiText::Set(parts->Value.Get(), value);
     }
-    rows.emplace_back(&row);
+    row->SetActive(true);
+}
+
+void StatisticsUi::AddRow(std::string_view label, long long value)
+{
+    std::array<char, 24> digits{};
+    AddRow(label, Engine::FormatInto(digits, "{}", value));
 }
 
 } // namespace Development::Ui

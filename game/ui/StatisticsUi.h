@@ -28,9 +28,13 @@ namespace Development::Ui {
 
 // The player's match in figures, after leaving: place (Battle Royale), time
 // alive, kills and level; and a button to play the same mode again. Each time
-// it shows it lets the rate-us prompt decide whether to ask.
+// it shows it lets the rate-us prompt decide whether to ask. Its rows are made
+// with the panel and filled again each time, so the player's death in a
+// running match makes no objects.
 class StatisticsUi : public Engine::ComponentOf<StatisticsUi> {
 public:
+    static constexpr int MaxRows = 4;
+
     Engine::Ref<Engine::Button> RestartButton;
     // Where the rows go.
     Engine::Ref<Engine::SceneObject> Statistics;
@@ -52,7 +56,7 @@ public:
     void UpdateStatistic(const Match::Room& room);
     // Loads another scene of the selected mode.
     void Restart();
-    int RowCount() const { return static_cast<int>(rows.size()); }
+    int RowCount() const { return shownRows; }
 
     // Hub listeners.
     void OnMatchFinished(Match::Room* room, Characters::Character* winner);
@@ -66,10 +70,13 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void MakeRows();
     void ClearRows();
     void AddRow(std::string_view label, std::string_view value);
+    void AddRow(std::string_view label, long long value);
 
     std::vector<Engine::Ref<Engine::SceneObject>> rows;
+    int shownRows = 0;
     bool listening = false;
 };
 

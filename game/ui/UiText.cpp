@@ -17,6 +17,11 @@ void UiText::SetNumber(Engine::Text* text, long long value)
     Format(text, "{}", value);
 }
 
+void UiText::Reserve(const Engine::SceneObject& root)
+{
+    root.ForEachComponentInChildren<Engine::Text>([](Engine::Text& text) { text.Value.reserve(MaxLine); }, true);
+}
+
 void UiText::Show(Engine::SceneObject* object, bool shown)
 {
     if (object != nullptr && object->IsActiveSelf() != shown) {

@@ -31,6 +31,10 @@ public:
         Set(text, std::string_view(line.data(), std::min(line.size(), written.size)));
     }
 
+    // Gives every text on `root` and below it, hidden ones too, room for a
+    // MaxLine line, so that writing one later in a match never allocates.
+    static void Reserve(const Engine::SceneObject& root);
+
     // Shows or hides an object when that changes it (null does nothing).
     static void Show(Engine::SceneObject* object, bool shown);
 };

@@ -20,6 +20,7 @@ void RegisterAreaDamageComponents(Engine::ComponentRegistry& registry)
     registry.Register<PeriodicDamageBody>();
     registry.Register<PeriodicDamageWeapon>();
     registry.Register<PeriodicDamageZone>();
+    PeriodicDamageZone::ListenForDeaths();
     registry.Register<Puddle>();
     registry.Register<BlastRing>();
 }

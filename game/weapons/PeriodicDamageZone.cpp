@@ -18,18 +18,6 @@ using Characters::ITakeDamage;
 
 namespace {
 
-void ListenForDeathsOnce()
-{
-    static const bool Listening = [] {
-        Events::EventManager::OnCharacterDead.Add(
-            [](Characters::Character* character, Characters::IDamageable* damageable) {
-                PeriodicDamageZone::OnCharacterDead(character, damageable);
-            });
-        return true;
-    }();
-    (void)Listening;
-}
-
 // Every receiver that ever entered a zone of the runtime.
 struct DamageTicks {
     std::vector<TargetDamageTick> Records;
@@ -77,6 +65,18 @@ TargetDamageTick& PeriodicDamageZone::RecordFor(Engine::Runtime& runtime, ITakeD
     return made;
 }
 
+void PeriodicDamageZone::ListenForDeaths()
+{
+    static const bool Listening = [] {
+        Events::EventManager::OnCharacterDead.Add(
+            [](Characters::Character* character, Characters::IDamageable* damageable) {
+                PeriodicDamageZone::OnCharacterDead(character, damageable);
+            });
+        return true;
+    }();
+    (void)Listening;
+}
+
 void PeriodicDamageZone::OnCharacterDead(Characters::Character* character, Characters::IDamageable*)
 {
     TargetDamageTick* record = character != nullptr ? FindRecord(character->GetRuntime(), character) : nullptr;
@@ -99,7 +99,7 @@ void PeriodicDamageZone::OnSetOwner(Engine::SceneObject* value)
 // first zone of a shooter lasts as long as every later one.
 void PeriodicDamageZone::OnEnabled()
 {
-    ListenForDeathsOnce();
+    ListenForDeaths();
     if (!tableRead) {
         ReadTable();
         tableRead = true;

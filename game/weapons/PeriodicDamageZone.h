@@ -43,6 +43,10 @@ public:
     static std::vector<TargetDamageTick>& TargetsDamageTick(Engine::Runtime& runtime);
     static const TargetDamageTick* RecordOf(Engine::Runtime& runtime, const Characters::ITakeDamage& target);
     static void OnCharacterDead(Characters::Character* character, Characters::IDamageable* damageable);
+    // Puts OnCharacterDead on the hub for the rest of the process, the first
+    // time only: done when the game's components are registered, so that the
+    // hub holds the same listeners whichever match first lays a zone.
+    static void ListenForDeaths();
 
 protected:
     void OnEnabled() override;

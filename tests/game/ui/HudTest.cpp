@@ -29,6 +29,7 @@
 #include "game/weapons/Weapon.h"
 #include "tests/game/characters/CombatFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -386,6 +387,36 @@ TEST_F(HudTest, DamageNumbersRiseFadeAndTakeTurnsAmongThreeColumns)
     EXPECT_LT(labels[0]->Label->Color.a, 0.6f) << "it fades before it goes";
     StepSeconds(0.2f);
     EXPECT_TRUE(NumbersShown().empty());
+}
+
+TEST_F(HudTest, WithEveryNumberInFlightTheOldestStartsOverAndNoLabelIsMade)
+{
+    Room& room = StartedMatch();
+    Character& player = *room.GetPlayer();
+    constexpr int pooled = Development::Ui::PopUpDamage::PoolSize;
+    const auto labels = [&] {
+        std::vector<Development::Ui::FloatingLabel*> found;
+        for (auto* label : GetRuntime().FindObjectsOfType<Development::Ui::FloatingLabel>(true)) {
+            if (label->GetSceneObject()->GetName().starts_with("PopUpDamage")) {
+                found.push_back(label);
+            }
+        }
+        return found;
+    };
+    ASSERT_EQ(labels().size(), static_cast<size_t>(pooled)) << "every label is made at the start";
+    Testing::ZoneTick tick(1);
+    for (int i = 0; i < pooled + 3; ++i) {
+        player.TakeDamage(tick);
+        Step();
+    }
+    EXPECT_EQ(labels().size(), static_cast<size_t>(pooled)) << "none is made in the fight";
+    EXPECT_EQ(NumbersShown().size(), static_cast<size_t>(pooled));
+    float oldest = 0.0f;
+    for (const auto* label : labels()) {
+        oldest = std::max(oldest, label->Age());
+    }
+    EXPECT_NEAR(oldest, static_cast<float>(pooled) * FrameDelta, FrameDelta / 2)
+        << "the three first numbers made way for the three last";
 }
 
 TEST_F(HudTest, CallOutsCountTheStreakAndAFarKillIsABullsEye)

@@ -122,33 +122,29 @@ TEST_F(MatchLifecycleTest, APauseHoldsTheZoneTheTimersAndEveryCharacterAndResume
     EXPECT_LT(zone->Radius(), paused.ZoneRadius) << "the shrink goes on";
 }
 
-// The first matches set up the run's own listeners for good (the area
-// damage's one in a first Battle Royale, one more in a second), so the count
-// is taken in the menu after a Battle Royale, a Deathmatch and a Battle
-// Royale; every match after them must leave it as it was.
-TEST_F(MatchLifecycleTest, NoPanelIsLeftListeningAfterASecondMatchOrTheWayBackToTheMenu)
+// The run's own listeners (the running daily quest's, the area damage's
+// class-wide one) are on the hub once the menu is up, before any match; every
+// match after that, the first of each mode included, leaves it as it was.
+TEST_F(MatchLifecycleTest, NoPanelIsLeftListeningAfterAnyMatchOrTheWayBackToTheMenu)
 {
     OpenMenu();
-    for (const RoomMode mode : {RoomMode::BattleRoyale, RoomMode::Deathmatch, RoomMode::BattleRoyale}) {
-        Room& warm = StartedMatch(mode, mode == RoomMode::BattleRoyale ? "BR_Tropical" : "DM_Farm");
-        KillByZone(*warm.GetPlayer());
-        if (mode == RoomMode::Deathmatch) {
-            ASSERT_TRUE(StepUntil([&] { return warm.IsLeft(); }, 3.0f));
-        }
-        BackToTheMenu(warm);
-    }
     const std::map<std::string, int> menu = HubListeners();
+
+    Room& first = StartedMatch(RoomMode::BattleRoyale, "BR_Tropical");
+    KillByZone(*first.GetPlayer());
+    BackToTheMenu(first);
+    EXPECT_EQ(HubListeners(), menu) << "a first Battle Royale's screens took their listeners with them";
 
     Room& second = StartedMatch(RoomMode::Deathmatch, "DM_Farm");
     Kill(*second.GetPlayer(), Bots(second).front());
     ASSERT_TRUE(StepUntil([&] { return second.IsLeft(); }, 3.0f)) << "no respawn: the match is left";
     BackToTheMenu(second);
-    EXPECT_EQ(HubListeners(), menu) << "the Deathmatch screens took their listeners with them";
+    EXPECT_EQ(HubListeners(), menu) << "and so did a Deathmatch's";
 
     Room& third = StartedMatch(RoomMode::BattleRoyale, "BR_Tropical");
     KillByZone(*third.GetPlayer());
     BackToTheMenu(third);
-    EXPECT_EQ(HubListeners(), menu) << "and so did a second Battle Royale's";
+    EXPECT_EQ(HubListeners(), menu) << "and a second Battle Royale's";
 }
 
 TEST_F(MatchLifecycleTest, AfterARespawnTheDisplayShowsTheNewLifeAndKeepsTheMatchsKills)

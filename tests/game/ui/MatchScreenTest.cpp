@@ -175,6 +175,24 @@ TEST_F(MatchScreenTest, TheZoneThatKillsThePlayerIsTheRingAndThenTheGameOverPane
     EXPECT_EQ(rows[3], "Level 1");
 }
 
+TEST_F(MatchScreenTest, TheStatisticsRowsAreMadeWithTheScreenAndFilledAfreshEachTime)
+{
+    Room& room = StartedMatch(RoomMode::BattleRoyale, "BR_Tropical");
+    const Engine::Transform& holder = ScreenPart("StatisticsPanel/Card/Rows").GetTransform();
+    const std::vector<Engine::Transform*> made = holder.GetChildren();
+    ASSERT_EQ(made.size(), static_cast<size_t>(StatisticsUi::MaxRows) + 1) << "the rows and their template";
+    EXPECT_TRUE(StatisticsRows().empty()) << "nothing shows before there is something to say";
+    auto& statistics = *ScreenPart("StatisticsPanel").GetComponent<StatisticsUi>();
+    statistics.UpdateStatistic(room);
+    Kill(*Bots(room).front(), room.GetPlayer());
+    statistics.UpdateStatistic(room);
+    const std::vector<std::string> rows = StatisticsRows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], "Place " + std::to_string(room.AliveCount()));
+    EXPECT_EQ(rows[2], "Kills 1") << "the second fill replaces the first";
+    EXPECT_EQ(holder.GetChildren(), made) << "no row is made or destroyed to fill them";
+}
+
 TEST_F(MatchScreenTest, APlayerWhoOutlivesEveryoneIsTheWinner)
 {
     Room& room = StartedMatch(RoomMode::BattleRoyale, "BR_Tropical");
