@@ -36,7 +36,8 @@ void RoundSurvivorsLeftUi::OnCharacterDead(Characters::Character* /*character*/,
         return;
     }
     const int alive = room->AliveCount();
-    if (alive <= 0 || alive % Milestone != 0) {
+    // Put away with the match display (the player is out), it has nothing to show.
+    if (alive <= 0 || alive % Milestone != 0 || !GetSceneObject()->IsActiveInHierarchy()) {
         return;
     }
     UiText::SetNumber(NumberText.Get(), alive);

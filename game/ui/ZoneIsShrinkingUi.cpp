@@ -29,6 +29,10 @@ void ZoneIsShrinkingUi::OnDestroyed()
 
 void ZoneIsShrinkingUi::OnZoneStartShrink(Match::Zone* /*zone*/)
 {
+    // Put away with the match display (the player is out): nothing to show.
+    if (!GetSceneObject()->IsActiveInHierarchy()) {
+        return;
+    }
     StopRoutine(showing);
     showing = StartRoutine(ShowFor(Parent, Duration));
 }

@@ -247,6 +247,24 @@ TEST_F(MatchScreenTest, TheSurvivorsShowFromTheStartAndEveryFifthIsAMilestone)
     EXPECT_FALSE(IsShown("MatchUi/Milestone/Banner"));
 }
 
+TEST_F(MatchScreenTest, OnceTheGameOverPanelHidesTheDisplayItsMilestonesAndZoneWarningStayQuiet)
+{
+    Room& room = StartedMatch(RoomMode::BattleRoyale, "BR_Tropical");
+    KillByZone(*room.GetPlayer());
+    StepSeconds(Screen().GameOverPanelDelay + 0.05f);
+    ASSERT_FALSE(IsShown("MatchUi"));
+    GetLog().Clear();
+    const std::vector<Character*> bots = Bots(room);
+    for (size_t i = 0; i < 4; ++i) {
+        KillByZone(*bots[i]);
+    }
+    ASSERT_EQ(room.AliveCount(), 5) << "a milestone among the bots";
+    EventManager::OnZoneStartShrink.Raise(nullptr);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(GetLog().Contains(Engine::LogLevel::Warning, "routine")) << "no routine is asked of a hidden panel";
+    EXPECT_FALSE(IsShown("MatchUi"));
+}
+
 TEST_F(MatchScreenTest, TheCountdownWaitsForTheLastOpponentThenCountsAndGoes)
 {
     OpenMenu();
