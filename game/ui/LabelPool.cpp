@@ -27,14 +27,4 @@ FloatingLabel* LabelPool::Take()
     return oldest;
 }
 
-int LabelPool::InFlight() const
-{
-    int count = 0;
-    for (const Engine::Ref<FloatingLabel>& entry : labels.GetPool()) {
-        const FloatingLabel* label = entry.Get();
-        count += label != nullptr && label->GetSceneObject()->IsActiveInHierarchy() ? 1 : 0;
-    }
-    return count;
-}
-
 } // namespace Development::Ui

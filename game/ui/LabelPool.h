@@ -17,8 +17,6 @@ public:
 
     // The label to show next; null when the pool could make none.
     FloatingLabel* Take();
-    int Size() const { return static_cast<int>(labels.GetPool().size()); }
-    int InFlight() const;
 
 private:
     Weapons::Pool<FloatingLabel> labels;

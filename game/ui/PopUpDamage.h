@@ -63,7 +63,6 @@ public:
     enum class Display { Nothing, Single, Sum };
     static Display DisplayOf(const Characters::IDamageable* source);
     int NumbersShown() const { return numbersShown; }
-    const LabelPool* Labels() const { return pool.get(); }
 
     // Hub listeners.
     void OnDamageTaken(Characters::Character* target, Characters::IDamageable* source, int damage);
