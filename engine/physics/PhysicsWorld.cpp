@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
@@ -160,6 +161,19 @@ void PhysicsWorld::Dequeue(Collider& collider)
     if (collider.changedSlot != Collider::NotQueued) {
         changed[collider.changedSlot] = nullptr;
         collider.changedSlot = Collider::NotQueued;
+    }
+}
+
+void PhysicsWorld::EnterAhead(SceneObject& root)
+{
+    // Bodies first, so that the colliders below join them rather than the world alone.
+    for (Rigidbody* rigidbody : root.GetComponentsInChildren<Rigidbody>(true)) {
+        if (FollowScene(*rigidbody) && !rigidbody->IsActiveAndEnabled()) {
+            rigidbody->HoldStill();
+        }
+    }
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        FollowScene(*collider);
     }
 }
 

@@ -31,9 +31,14 @@ void Rigidbody::OnDisabled()
     // Held still and kept, so that pooled objects switch on and off without
     // making a new body.
     if (IsInWorld()) {
-        world->Server().SetKinematic(id, true);
-        pushed.IsKinematic = true;
+        HoldStill();
     }
+}
+
+void Rigidbody::HoldStill()
+{
+    world->Server().SetKinematic(id, true);
+    pushed.IsKinematic = true;
 }
 
 void Rigidbody::OnDestroyed()

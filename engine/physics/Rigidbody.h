@@ -100,6 +100,8 @@ private:
     void ReadBack();
     void PushSettings();
     void AdoptColliders();
+    // Kinematic in the world while switched off; the field is pushed again when enabled.
+    void HoldStill();
 
     PhysicsWorld* world = nullptr;
     BodyId id;

@@ -18,6 +18,9 @@ namespace {
 // Room for a busy arena without regrowing: pairs, events, bumps.
 constexpr int ReservedPairs = 1024;
 constexpr int ReservedEvents = 256;
+// Ignored colliders: a moving collider's few, a character's shots in flight.
+constexpr size_t MovingIgnoreRoom = 4;
+constexpr size_t CharacterIgnoreRoom = 64;
 
 bool IsIdentity(const btTransform& transform)
 {
@@ -113,6 +116,11 @@ ColliderRecord& WorldState::AddCollider(const ColliderDesc& desc, BodyRecord* bo
     auto [id, collider] = colliders.Emplace();
     collider->id = id;
     collider->desc = desc;
+    if (body != nullptr) {
+        // What moves ignores what it must pass (a shot its shooter): room for
+        // that from the start, so that a first flight does not allocate.
+        collider->ignored.reserve(MovingIgnoreRoom);
+    }
     ApplyLayer(*collider, desc.Layer);
     BuildShapeOf(*collider, desc.Shape);
     Attach(*collider, body);
@@ -522,6 +530,8 @@ CharacterRecord& WorldState::AddCharacter(const CharacterDesc& desc)
     colliderDesc.Enabled = desc.Enabled;
     colliderDesc.UserData = desc.UserData;
     character->collider = &AddCollider(colliderDesc, character->body);
+    // A combatant ignores each of its shots in flight.
+    character->collider->ignored.reserve(CharacterIgnoreRoom);
     return *character;
 }
 
