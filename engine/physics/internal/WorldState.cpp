@@ -21,6 +21,8 @@ constexpr int ReservedEvents = 256;
 // Ignored colliders: a moving collider's few, a character's shots in flight.
 constexpr size_t MovingIgnoreRoom = 4;
 constexpr size_t CharacterIgnoreRoom = 64;
+// Colliders of one body.
+constexpr size_t BodyPartRoom = 4;
 
 bool IsIdentity(const btTransform& transform)
 {
@@ -413,6 +415,10 @@ BodyRecord& WorldState::AddBody(const BodyDesc& desc)
     auto [id, body] = bodies.Emplace();
     body->id = id;
     body->desc = desc;
+    // A pooled body's collider joins it switched off and joins its shape at
+    // the first flight: room for that now.
+    body->attached.reserve(BodyPartRoom);
+    body->solidParts.reserve(BodyPartRoom);
     body->desc.Rotation = desc.Rotation.Normalized();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape);
     info.m_linearDamping = std::clamp(desc.Drag, 0.0f, 1.0f);
