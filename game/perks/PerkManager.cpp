@@ -193,8 +193,20 @@ void PerkManager::ApplyPerk(Perk& perk)
     // Taken out while the perk applies, should that choose another perk.
     std::vector<Engine::SceneObject*> found = std::move(targets);
     TargetsOf(perk, pool, found);
+    Choice choice = ApplyTo(perk, pool, found);
+    if (pool != nullptr) {
+        Watch(*pool);
+    }
+    choices.push_back(std::move(choice));
+    targets = std::move(found);
+}
+
+PerkManager::Choice PerkManager::ApplyTo(Perk& perk, Weapons::ProjectileWeapon* pool,
+                                         const std::vector<Engine::SceneObject*>& found)
+{
     Choice choice;
     choice.Chosen = &perk;
+    choice.Pool = pool;
     if (pool != nullptr) {
         choice.Projectiles.reserve(found.size());
     }
@@ -206,12 +218,7 @@ void PerkManager::ApplyPerk(Perk& perk)
             choice.Target = target;
         }
     }
-    if (pool != nullptr) {
-        choice.Pool = pool;
-        Watch(*pool);
-    }
-    choices.push_back(std::move(choice));
-    targets = std::move(found);
+    return choice;
 }
 
 void PerkManager::ChoosePerk(Perk& perk)

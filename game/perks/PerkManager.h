@@ -107,6 +107,8 @@ private:
     void TargetsOf(const Perk& perk, Weapons::ProjectileWeapon*& pool, std::vector<Engine::SceneObject*>& into) const;
     void ProjectilesOf(const Weapons::ProjectileWeapon& pool, std::vector<Engine::SceneObject*>& into) const;
     bool IsTargetOf(const Choice& choice, const Engine::SceneObject* object) const;
+    // Applies the perk to each target found, recorded in the choice returned.
+    Choice ApplyTo(Perk& perk, Weapons::ProjectileWeapon* pool, const std::vector<Engine::SceneObject*>& found);
     Weapons::Weapon* PlayerPerkWeapon() const;
     void Watch(Weapons::ProjectileWeapon& weapon);
     void AdoptClone(Choice& choice, const Weapons::Projectile* source, Weapons::Projectile& clone);
