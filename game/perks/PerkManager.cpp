@@ -29,6 +29,9 @@ bool IsAbilityWeapon(const Weapons::Weapon& weapon)
     return weapon.Name == WeaponNames::Dynamite || weapon.Name == WeaponNames::Hummer;
 }
 
+// Read in place, not copied, when there is no shooting control.
+const decltype(Characters::ShootController::Weapons) NoWeapons;
+
 bool SameKind(const Perk& a, const Perk& b)
 {
     return std::type_index(typeid(a)) == std::type_index(typeid(b));
@@ -137,7 +140,7 @@ Weapons::Weapon* PerkManager::PlayerPerkWeapon() const
     const auto* shooting = character->GetComponent<Characters::ShootController>();
     Weapons::Weapon* found = nullptr;
     int count = 0;
-    for (const auto& held : shooting != nullptr ? shooting->Weapons : decltype(shooting->Weapons){}) {
+    for (const auto& held : shooting != nullptr ? shooting->Weapons : NoWeapons) {
         if (Weapons::Weapon* weapon = held.Get(); weapon != nullptr && !IsAbilityWeapon(*weapon)) {
             found = weapon;
             ++count;

@@ -104,6 +104,16 @@ Parameters& PerkParameters()
     return reused;
 }
 
+std::string& SkillBuffer()
+{
+    thread_local std::string reused = [] {
+        std::string made;
+        made.reserve(64);
+        return made;
+    }();
+    return reused;
+}
+
 void Put(Parameters& parameters, size_t index, std::string_view name, std::string_view value)
 {
     parameters[index].first.assign(name);
@@ -136,6 +146,9 @@ void AnalyticsManager::OnCreated()
     }
     claimed = true;
     EventManager::OnMatchStarted.Add(this, &AnalyticsManager::SendPlayerBattleStart);
+    // Their room is made now, before any match.
+    PerkParameters();
+    SkillBuffer();
 }
 
 void AnalyticsManager::OnDestroyed()
@@ -362,11 +375,7 @@ void AnalyticsManager::SendPlayerBattleFinished(const Profile::PlayerMatchResult
 
 void AnalyticsManager::SendSkillUpgrade(std::string_view perkName, Match::Room* room, int inGameLevel)
 {
-    thread_local std::string skill = [] {
-        std::string made;
-        made.reserve(64);
-        return made;
-    }();
+    std::string& skill = SkillBuffer();
     SkillNameInto(skill, perkName);
     Event_SkillUpgrade(skill, Engine::EnumToString(Profile::MatchReading::Mode(room)), inGameLevel, BattleCount());
 }

@@ -71,6 +71,7 @@ WorldState::WorldState(const PhysicsLayers& layers) : layers(layers)
     triggerEvents.reserve(ReservedEvents);
     partners.reserve(ReservedEvents);
     sweptBodies.reserve(ReservedEvents);
+    movedBodies.reserve(ReservedEvents);
     sweptTriggerScratch.reserve(ReservedEvents);
     bullet.World().setGravity(ToBullet(gravity));
 }
