@@ -166,11 +166,10 @@ void PhysicsWorld::Dequeue(Collider& collider)
 
 void PhysicsWorld::EnterAhead(SceneObject& root)
 {
-    // Bodies first, so that the colliders below join them rather than the world alone.
+    // Bodies first, so that the colliders below join them rather than the world
+    // alone; a body switched off enters held still (kinematic), as it stays.
     for (Rigidbody* rigidbody : root.GetComponentsInChildren<Rigidbody>(true)) {
-        if (FollowScene(*rigidbody) && !rigidbody->IsActiveAndEnabled()) {
-            rigidbody->HoldStill();
-        }
+        FollowScene(*rigidbody);
     }
     for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
         FollowScene(*collider);

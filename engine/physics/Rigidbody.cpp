@@ -31,14 +31,9 @@ void Rigidbody::OnDisabled()
     // Held still and kept, so that pooled objects switch on and off without
     // making a new body.
     if (IsInWorld()) {
-        HoldStill();
+        world->Server().SetKinematic(id, true);
+        pushed.IsKinematic = true;
     }
-}
-
-void Rigidbody::HoldStill()
-{
-    world->Server().SetKinematic(id, true);
-    pushed.IsKinematic = true;
 }
 
 void Rigidbody::OnDestroyed()

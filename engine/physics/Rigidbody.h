@@ -100,8 +100,6 @@ private:
     void ReadBack();
     void PushSettings();
     void AdoptColliders();
-    // Kinematic in the world while switched off; the field is pushed again when enabled.
-    void HoldStill();
 
     PhysicsWorld* world = nullptr;
     BodyId id;
