@@ -169,7 +169,7 @@ int main(int argc, char** argv)
     // until they reach nothing.
     const bool withMatch = argc > 1 && std::string_view(argv[1]) == "--match";
     if (!Engine::Bench::AllocationCounter::IsActive()) {
-        std::fprintf(stderr, "allocation gate: the counter is off in a sanitizer build; build without sanitizers\n");
+        std::fprintf(stderr, "allocation gate: the counter is off under ThreadSanitizer; build without it\n");
         return 1;
     }
     Engine::Bench::AllocationCounter::CountBulletAllocations();
