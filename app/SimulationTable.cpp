@@ -87,7 +87,9 @@ void SimulationTable::Count(const Combatant& combatant)
 {
     CountInto(characters, "character", combatant.Character, combatant);
     CountInto(weapons, "weapon", combatant.Weapon, combatant);
-    CountInto(difficulties, "difficulty", combatant.Difficulty, combatant);
+    // The self-playing player is one of its kind in every match: a row of its
+    // own, so that each difficulty row compares bots with bots.
+    CountInto(difficulties, combatant.Bot ? "difficulty" : "player", combatant.Difficulty, combatant);
     if (combatant.Bot) {
         ++botAppearances;
         stuckTotal += combatant.Stuck;
@@ -98,7 +100,8 @@ void SimulationTable::Count(const Combatant& combatant)
 void SimulationTable::CountInto(std::vector<Tally>& rows, const std::string& group, const std::string& name,
                                 const Combatant& combatant)
 {
-    auto row = std::find_if(rows.begin(), rows.end(), [&name](const Tally& tally) { return tally.Name == name; });
+    auto row = std::find_if(rows.begin(), rows.end(),
+                            [&](const Tally& tally) { return tally.Group == group && tally.Name == name; });
     if (row == rows.end()) {
         rows.push_back({group, name});
         row = rows.end() - 1;
@@ -119,7 +122,8 @@ double SimulationTable::MeanStuck() const
     return PerMatch(stuckTotal, botAppearances);
 }
 
-// Characters and weapons by name, difficulties in the order they climb.
+// Characters and weapons by name, difficulties in the order they climb (the
+// bots' first, then the player's).
 std::vector<SimulationTable::Tally> SimulationTable::Ordered() const
 {
     std::vector<Tally> byName = characters;
@@ -130,6 +134,9 @@ std::vector<SimulationTable::Tally> SimulationTable::Ordered() const
     byName.insert(byName.end(), sortedWeapons.begin(), sortedWeapons.end());
     std::vector<Tally> levels = difficulties;
     std::sort(levels.begin(), levels.end(), [](const Tally& a, const Tally& b) {
+        if (a.Group != b.Group) {
+            return a.Group < b.Group; // the bots' rows, then the player's
+        }
         return DifficultyRank(a.Name) != DifficultyRank(b.Name) ? DifficultyRank(a.Name) < DifficultyRank(b.Name)
                                                                 : a.Name < b.Name;
     });

@@ -8,6 +8,13 @@ if(THICKET_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# Instrumenting optimised code is most of a sanitizer build's compile time;
+# the test programs themselves are set-up and checks, so they are left
+# unoptimised while the game's libraries keep the build type's level.
+set(THICKET_TEST_OPTIONS)
+if(THICKET_SANITIZE)
+  set(THICKET_TEST_OPTIONS -O0)
+endif()
 if(THICKET_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                       -fno-sanitize-recover=undefined)

@@ -10,10 +10,18 @@
 #include <new>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+// How allocations are seen: by replacing the allocator in a plain build; in an
+// AddressSanitizer build, which owns the allocator, through its hooks; not at
+// all under ThreadSanitizer.
+#if defined(__SANITIZE_THREAD__)
 #define THICKET_ALLOCATION_HOOKS 0
+#define THICKET_SANITIZER_HOOKS 0
+#elif defined(__SANITIZE_ADDRESS__)
+#define THICKET_ALLOCATION_HOOKS 0
+#define THICKET_SANITIZER_HOOKS 1
 #else
 #define THICKET_ALLOCATION_HOOKS 1
+#define THICKET_SANITIZER_HOOKS 0
 #endif
 
 namespace {
@@ -26,7 +34,7 @@ std::atomic<int> traceFile{-1};
 
 } // namespace
 
-#if THICKET_ALLOCATION_HOOKS
+#if THICKET_ALLOCATION_HOOKS || THICKET_SANITIZER_HOOKS
 
 namespace {
 
@@ -65,6 +73,35 @@ void CountFree(const void* pointer)
 }
 
 } // namespace
+
+#endif
+
+#if THICKET_SANITIZER_HOOKS
+
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onMalloc)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+
+namespace {
+
+void OnSanitizerMalloc(const volatile void*, size_t size)
+{
+    CountAllocation(size);
+}
+
+void OnSanitizerFree(const volatile void* pointer)
+{
+    CountFree(const_cast<const void*>(pointer));
+}
+
+// Installed before main, so that every allocation of a run is seen.
+const bool sanitizerHooksInstalled =
+    __sanitizer_install_malloc_and_free_hooks(&OnSanitizerMalloc, &OnSanitizerFree) != 0;
+
+} // namespace
+
+#endif
+
+#if THICKET_ALLOCATION_HOOKS
 
 // glibc's own entry points: the replacements below count, then forward here.
 extern "C" {
@@ -228,7 +265,11 @@ namespace Engine::Bench {
 
 bool AllocationCounter::IsActive()
 {
+#if THICKET_SANITIZER_HOOKS
+    return sanitizerHooksInstalled;
+#else
     return THICKET_ALLOCATION_HOOKS != 0;
+#endif
 }
 
 AllocationCounts AllocationCounter::Now()

@@ -8,8 +8,9 @@
 // Linking thicket_alloc_counter replaces malloc, calloc, realloc, the aligned
 // allocators and every operator new/delete with counting versions over glibc's
 // own. Bullet allocates through malloc, so it is counted already; after
-// CountBulletAllocations() its share is also counted apart. In sanitizer builds
-// the sanitizer owns malloc: nothing is replaced and IsActive() is false.
+// CountBulletAllocations() its share is also counted apart. Under
+// AddressSanitizer, which owns malloc, nothing is replaced: its allocation
+// hooks count instead. Under ThreadSanitizer IsActive() is false.
 //
 //     Engine::Bench::AllocationScope scope;
 //     world.Step(0.02f);

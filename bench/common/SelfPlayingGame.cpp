@@ -1,7 +1,10 @@
 #include "bench/common/SelfPlayingGame.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/TemplateLibrary.h"
+#include "engine/platform/JsonLinesAnalytics.h"
+#include "engine/platform/Services.h"
 #include "game/GameSetup.h"
 #include "game/bots/Autoplay.h"
 #include "game/characters/Character.h"
@@ -20,6 +23,9 @@ SelfPlayingGame::SelfPlayingGame(int characters)
     Development::LoadingScreen::Showed = false;
     Development::GameManager::GameCount = 0;
     Random::Shared().Seed(Seed);
+    recordedAnalytics = Services::SetAnalytics(
+        std::make_unique<JsonLinesAnalytics>(services.DataPath() / JsonLinesAnalytics::FileName, services.Clock()));
+    Audio::Install(&sound);
     setup = std::make_unique<Development::GameSetup>(runtime);
     autoplay = std::make_unique<Development::Bots::Autoplay>(runtime, Development::BotDifficulty::Hard);
     auto& room = runtime.Templates().Get("Match/BattleRoyaleRoom");
@@ -37,6 +43,7 @@ SelfPlayingGame::~SelfPlayingGame()
     autoplay.reset();
     runtime.Quit();
     setup.reset();
+    Audio::Install(nullptr);
 }
 
 bool SelfPlayingGame::Started()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bench/common/SilentAudio.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/TestServices.h"
 
@@ -17,7 +18,8 @@ namespace Engine::Bench {
 
 // A runtime with the game in it, seeded, the player's character playing itself
 // at Hard in a Battle Royale of the given size on BR_Tropical, as `thicket
-// --headless --mode battle-royale --autoplay` plays it.
+// --headless --mode battle-royale --autoplay` plays it: its analytics written
+// as the game writes them, its sounds handed to a device that keeps no record.
 class SelfPlayingGame {
 public:
     static constexpr float FrameDelta = 1.0f / 30.0f;
@@ -50,6 +52,9 @@ public:
 
 private:
     TestServices services;
+    // The test double the game's own analytics writer replaced.
+    std::unique_ptr<IAnalytics> recordedAnalytics;
+    SilentAudio sound;
     Runtime runtime;
     std::unique_ptr<Development::GameSetup> setup;
     std::unique_ptr<Development::Bots::Autoplay> autoplay;

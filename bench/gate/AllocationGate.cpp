@@ -164,11 +164,12 @@ bool MatchFrames()
 
 int main(int argc, char** argv)
 {
-    // The match's frames still allocate at rare events (see the README's bots
-    // figures): checked only when asked for, until they reach nothing.
+    // The match's frames still allocate at deaths (the HUD's kill feed and
+    // labels, see the README's bots figures): checked only when asked for,
+    // until they reach nothing.
     const bool withMatch = argc > 1 && std::string_view(argv[1]) == "--match";
     if (!Engine::Bench::AllocationCounter::IsActive()) {
-        std::fprintf(stderr, "allocation gate: the counter is off in a sanitizer build; build without sanitizers\n");
+        std::fprintf(stderr, "allocation gate: the counter is off under ThreadSanitizer; build without it\n");
         return 1;
     }
     Engine::Bench::AllocationCounter::CountBulletAllocations();

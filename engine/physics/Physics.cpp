@@ -116,6 +116,11 @@ void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore)
     }
 }
 
+void Physics::EnterWorldAhead(SceneObject& root)
+{
+    PhysicsWorld::EnterAhead(root);
+}
+
 Vector3 Physics::GetGravity()
 {
     const PhysicsWorld* world = PhysicsWorld::Active();

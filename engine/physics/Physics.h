@@ -52,6 +52,11 @@ public:
     // Pushes the changes made since the last step (moves, layers, rigidbody
     // fields, new colliders' fields), so that queries see them now.
     static void SyncTransforms();
+    // Gives the rigidbodies and colliders of `root` and below, active or not,
+    // their places in the world of its scene now, switched off while their
+    // objects are: objects a pool makes ahead then fly without the world making
+    // room for them mid-match. Does nothing outside a scene with physics.
+    static void EnterWorldAhead(SceneObject& root);
 };
 
 } // namespace Engine

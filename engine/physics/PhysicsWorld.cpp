@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Rigidbody.h"
@@ -160,6 +161,18 @@ void PhysicsWorld::Dequeue(Collider& collider)
     if (collider.changedSlot != Collider::NotQueued) {
         changed[collider.changedSlot] = nullptr;
         collider.changedSlot = Collider::NotQueued;
+    }
+}
+
+void PhysicsWorld::EnterAhead(SceneObject& root)
+{
+    // Bodies first, so that the colliders below join them rather than the world
+    // alone; a body switched off enters held still (kinematic), as it stays.
+    for (Rigidbody* rigidbody : root.GetComponentsInChildren<Rigidbody>(true)) {
+        FollowScene(*rigidbody);
+    }
+    for (Collider* collider : root.GetComponentsInChildren<Collider>(true)) {
+        FollowScene(*collider);
     }
 }
 

@@ -13,6 +13,7 @@ class Collider;
 class Component;
 class Rigidbody;
 class Scene;
+class SceneObject;
 
 // One scene's physics: the server and the components registered in it.
 //
@@ -55,6 +56,8 @@ public:
     // now in (leaving the one it was in); true if it moved.
     template <class Member>
     static bool FollowScene(Member& member);
+    // See Physics::EnterWorldAhead.
+    static void EnterAhead(SceneObject& root);
 
     // A collider entering is pushed at the next step (fields written right
     // after it was made); it hears of its object's moves while registered.

@@ -42,9 +42,27 @@ int AppendToFile(const std::filesystem::path& file, std::string_view text)
 
 } // namespace
 
+namespace {
+
+// Room of each queued event: as many parameters as most events have, with
+// names and values of usual length.
+constexpr size_t ParameterRoom = 8;
+constexpr size_t NameRoom = 32;
+constexpr size_t ValueRoom = 64;
+
+} // namespace
+
 JsonLinesAnalytics::JsonLinesAnalytics(std::filesystem::path file, const IClock& clock)
-    : file(std::move(file)), clock(clock)
+    : file(std::move(file)), clock(clock), queue(BufferedEventLimit)
 {
+    for (Queued& slot : queue) {
+        slot.Name.reserve(NameRoom);
+        slot.Parameters.resize(ParameterRoom);
+        for (auto& [name, value] : slot.Parameters) {
+            name.reserve(NameRoom);
+            value.reserve(ValueRoom);
+        }
+    }
 }
 
 JsonLinesAnalytics::~JsonLinesAnalytics()
@@ -54,30 +72,48 @@ JsonLinesAnalytics::~JsonLinesAnalytics()
 
 void JsonLinesAnalytics::Report(std::string_view name, const AnalyticsParameters& parameters)
 {
-    nlohmann::ordered_json event;
-    event["time"] = XmlDateTime::Format(clock.Now());
-    event["name"] = std::string(name);
-    nlohmann::ordered_json& values = event["parameters"] = nlohmann::ordered_json::object();
-    for (const auto& [parameter, value] : parameters) {
-        values[parameter] = value;
+    Queued& slot = queue[pendingCount];
+    slot.Time = clock.Now();
+    slot.Name.assign(name);
+    if (slot.Parameters.size() < parameters.size()) {
+        slot.Parameters.resize(parameters.size());
     }
-    pending += event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    pending += '\n';
+    for (size_t i = 0; i < parameters.size(); ++i) {
+        slot.Parameters[i].first.assign(parameters[i].first);
+        slot.Parameters[i].second.assign(parameters[i].second);
+    }
+    slot.Used = parameters.size();
     if (++pendingCount >= BufferedEventLimit) {
         Flush();
     }
 }
 
+void JsonLinesAnalytics::Write(const Queued& event, std::string& into) const
+{
+    nlohmann::ordered_json line;
+    line["time"] = XmlDateTime::Format(event.Time);
+    line["name"] = event.Name;
+    nlohmann::ordered_json& values = line["parameters"] = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < event.Used; ++i) {
+        values[event.Parameters[i].first] = event.Parameters[i].second;
+    }
+    into += line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    into += '\n';
+}
+
 void JsonLinesAnalytics::Flush()
 {
-    if (pending.empty()) {
+    if (pendingCount == 0) {
         return;
     }
-    if (const int failure = AppendToFile(file, pending); failure != 0) {
+    std::string text;
+    for (size_t i = 0; i < pendingCount; ++i) {
+        Write(queue[i], text);
+    }
+    if (const int failure = AppendToFile(file, text); failure != 0) {
         Log::Warning(Format("Analytics: could not write {} events to {}: {}", pendingCount, file.string(),
                             std::strerror(failure)));
     }
-    pending.clear();
     pendingCount = 0;
 }
 

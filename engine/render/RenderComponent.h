@@ -37,7 +37,11 @@ protected:
     void OnDisabled() override { Leave(); }
 
 private:
+    // Room from the start for more than a match enables at once, so that an
+    // effect enabled for the first time mid-match does not grow the list.
     struct EnabledList {
+        static constexpr size_t Room = 1024;
+        EnabledList() { Items.reserve(Room); }
         std::vector<D*> Items;
     };
 

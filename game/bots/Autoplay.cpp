@@ -2,6 +2,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "game/bots/AutoplayAbilityUse.h"
 #include "game/bots/AutoplayPerkChoice.h"
 #include "game/bots/Bot.h"
 #include "game/characters/Character.h"
@@ -53,6 +54,7 @@ void Autoplay::GiveBrain(Character& character, BotDifficulty difficulty)
     character.Bot = &brain;
     // The player is offered its own perks and ability: self-play takes them.
     self.AddComponent<AutoplayPerkChoice>();
+    self.AddComponent<AutoplayAbilityUse>();
     brain.ChangeDifficulty(difficulty);
 }
 

@@ -1,6 +1,7 @@
 #include "game/bots/BotComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/bots/AutoplayAbilityUse.h"
 #include "game/bots/AutoplayPerkChoice.h"
 #include "game/bots/Bot.h"
 #include "game/bots/BotController.h"
@@ -27,6 +28,7 @@ void RegisterBotComponents(Engine::ComponentRegistry& registry)
     registry.Register<BotController>();
     registry.Register<BotPerkSelectionLogic>();
     registry.Register<AutoplayPerkChoice>();
+    registry.Register<AutoplayAbilityUse>();
 }
 
 void InstallBotSeams(Engine::Runtime& runtime)

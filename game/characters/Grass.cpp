@@ -121,6 +121,10 @@ void Grass::Leave(const Character& character)
 
 void Grass::OnCharacterSpawned(Character* character)
 {
+    if (character != nullptr) {
+        // The character's list of bushes is made now rather than at its first bush.
+        ListOf(*character, true);
+    }
     if (character != nullptr && character->IsPlayer) {
         player = character;
         // Looked up once: every bush asks for it every frame.

@@ -29,6 +29,9 @@ bool IsAbilityWeapon(const Weapons::Weapon& weapon)
     return weapon.Name == WeaponNames::Dynamite || weapon.Name == WeaponNames::Hummer;
 }
 
+// Read in place, not copied, when there is no shooting control.
+const decltype(Characters::ShootController::Weapons) NoWeapons;
+
 bool SameKind(const Perk& a, const Perk& b)
 {
     return std::type_index(typeid(a)) == std::type_index(typeid(b));
@@ -41,6 +44,9 @@ void PerkManager::OnCreated()
     character = GetComponent<Characters::Character>();
     BuildPerks();
     abilities = {AbilityName::Dynamite, AbilityName::Speedster, AbilityName::ShotBoost};
+    selectedPerks.reserve(ChoiceRoom);
+    choices.reserve(ChoiceRoom);
+    targets.reserve(ChoiceRoom);
 }
 
 void PerkManager::BuildPerks()
@@ -134,7 +140,7 @@ Weapons::Weapon* PerkManager::PlayerPerkWeapon() const
     const auto* shooting = character->GetComponent<Characters::ShootController>();
     Weapons::Weapon* found = nullptr;
     int count = 0;
-    for (const auto& held : shooting != nullptr ? shooting->Weapons : decltype(shooting->Weapons){}) {
+    for (const auto& held : shooting != nullptr ? shooting->Weapons : NoWeapons) {
         if (Weapons::Weapon* weapon = held.Get(); weapon != nullptr && !IsAbilityWeapon(*weapon)) {
             found = weapon;
             ++count;
@@ -147,53 +153,81 @@ Weapons::Weapon* PerkManager::PlayerPerkWeapon() const
     return found;
 }
 
-std::vector<Engine::SceneObject*> PerkManager::TargetsOf(const Perk& perk, Weapons::ProjectileWeapon*& pool) const
+void PerkManager::TargetsOf(const Perk& perk, Weapons::ProjectileWeapon*& pool,
+                            std::vector<Engine::SceneObject*>& into) const
 {
     pool = nullptr;
+    into.clear();
     if (perk.Family() == PerkFamily::Character) {
-        Characters::Character* own = character.Get();
-        return own != nullptr ? std::vector<Engine::SceneObject*>{own->GetSceneObject()}
-                              : std::vector<Engine::SceneObject*>{};
+        if (Characters::Character* own = character.Get()) {
+            into.push_back(own->GetSceneObject());
+        }
+        return;
     }
     Weapons::Weapon* weapon = PerkWeapon();
     if (weapon == nullptr) {
-        return {};
+        return;
     }
     if (perk.Family() == PerkFamily::Weapon) {
-        return {weapon->GetSceneObject()};
+        into.push_back(weapon->GetSceneObject());
+        return;
     }
     pool = dynamic_cast<Weapons::ProjectileWeapon*>(weapon);
-    std::vector<Engine::SceneObject*> projectiles;
-    if (pool != nullptr && pool->GetPool() != nullptr) {
-        for (const auto& pooled : pool->GetPool()->GetPool()) {
-            if (Weapons::Projectile* projectile = pooled.Get()) {
-                projectiles.push_back(projectile->GetSceneObject());
-            }
+    if (pool != nullptr) {
+        ProjectilesOf(*pool, into);
+    }
+}
+
+void PerkManager::ProjectilesOf(const Weapons::ProjectileWeapon& pool, std::vector<Engine::SceneObject*>& into) const
+{
+    if (pool.GetPool() == nullptr) {
+        return;
+    }
+    for (const auto& pooled : pool.GetPool()->GetPool()) {
+        if (Weapons::Projectile* projectile = pooled.Get()) {
+            into.push_back(projectile->GetSceneObject());
         }
     }
-    return projectiles;
 }
 
 void PerkManager::ApplyPerk(Perk& perk)
 {
     Weapons::ProjectileWeapon* pool = nullptr;
-    const std::vector<Engine::SceneObject*> targets = TargetsOf(perk, pool);
-    Choice choice{&perk, {}, {}};
-    for (Engine::SceneObject* target : targets) {
-        perk.Apply(*target);
-        choice.Targets.emplace_back(target);
-    }
+    // Taken out while the perk applies, should that choose another perk.
+    std::vector<Engine::SceneObject*> found = std::move(targets);
+    TargetsOf(perk, pool, found);
+    Choice choice = ApplyTo(perk, pool, found);
     if (pool != nullptr) {
-        choice.Pool = pool;
         Watch(*pool);
     }
     choices.push_back(std::move(choice));
+    targets = std::move(found);
+}
+
+PerkManager::Choice PerkManager::ApplyTo(Perk& perk, Weapons::ProjectileWeapon* pool,
+                                         const std::vector<Engine::SceneObject*>& found)
+{
+    Choice choice;
+    choice.Chosen = &perk;
+    choice.Pool = pool;
+    if (pool != nullptr) {
+        choice.Projectiles.reserve(found.size());
+    }
+    for (Engine::SceneObject* target : found) {
+        perk.Apply(*target);
+        if (pool != nullptr) {
+            choice.Projectiles.emplace_back(target);
+        } else {
+            choice.Target = target;
+        }
+    }
+    return choice;
 }
 
 void PerkManager::ChoosePerk(Perk& perk)
 {
     Weapons::ProjectileWeapon* pool = nullptr;
-    TargetsOf(perk, pool);
+    TargetsOf(perk, pool, targets);
     AddPerk(perk);
     ApplyPerk(perk);
     PerkChosen.Raise(this, &perk);
@@ -246,9 +280,7 @@ void PerkManager::SetPerksForProjectile(Weapons::Projectile& projectile)
 
 void PerkManager::AdoptClone(Choice& choice, const Weapons::Projectile* source, Weapons::Projectile& clone)
 {
-    const bool already = std::any_of(choice.Targets.begin(), choice.Targets.end(),
-                                     [&clone](const auto& target) { return target.Get() == clone.GetSceneObject(); });
-    if (already) {
+    if (IsTargetOf(choice, clone.GetSceneObject())) {
         return;
     }
     auto& perk = static_cast<ProjectilePerk&>(*choice.Chosen);
@@ -257,13 +289,22 @@ void PerkManager::AdoptClone(Choice& choice, const Weapons::Projectile* source, 
     } else {
         perk.Apply(*clone.GetSceneObject());
     }
-    choice.Targets.emplace_back(clone.GetSceneObject());
+    choice.Projectiles.emplace_back(clone.GetSceneObject());
+}
+
+bool PerkManager::IsTargetOf(const Choice& choice, const Engine::SceneObject* object) const
+{
+    return std::any_of(choice.Projectiles.begin(), choice.Projectiles.end(),
+                       [object](const auto& target) { return target.Get() == object; });
 }
 
 void PerkManager::RemovePerks()
 {
     for (auto choice = choices.rbegin(); choice != choices.rend(); ++choice) {
-        for (const auto& target : choice->Targets) {
+        if (Engine::SceneObject* object = choice->Target.Get()) {
+            choice->Chosen->Remove(*object);
+        }
+        for (const auto& target : choice->Projectiles) {
             if (Engine::SceneObject* object = target.Get()) {
                 choice->Chosen->Remove(*object);
             }

@@ -41,6 +41,9 @@ class PerkManager : public Engine::ComponentOf<PerkManager> {
 public:
     // How many perks the player is offered at a time.
     static constexpr int OfferSize = 3;
+    // Room made up front for the choices of a match (a level-up is one): far
+    // more than a match gives, so that choosing never grows a list mid-fight.
+    static constexpr int ChoiceRoom = 64;
 
     // Raised after a perk has been chosen and applied.
     Engine::Event<PerkManager*, Perk*> PerkChosen;
@@ -88,17 +91,24 @@ protected:
     void OnDestroyed() override;
 
 private:
-    // One choice and the objects it was applied to.
+    // One choice and the objects it was applied to: the combatant or its
+    // weapon, or the projectiles of a pool (which grows after the choice).
     struct Choice {
         Perk* Chosen = nullptr;
-        std::vector<Engine::Ref<Engine::SceneObject>> Targets;
+        Engine::Ref<Engine::SceneObject> Target;
+        std::vector<Engine::Ref<Engine::SceneObject>> Projectiles;
         Engine::Ref<Weapons::ProjectileWeapon> Pool;
     };
 
     void BuildPerks();
     void AddAmmoPerkForWeapon();
-    // The objects a perk applies to, the targets checked before anything changes.
-    std::vector<Engine::SceneObject*> TargetsOf(const Perk& perk, Weapons::ProjectileWeapon*& pool) const;
+    // The objects a perk applies to, into `into` (cleared first), the
+    // targets checked before anything changes.
+    void TargetsOf(const Perk& perk, Weapons::ProjectileWeapon*& pool, std::vector<Engine::SceneObject*>& into) const;
+    void ProjectilesOf(const Weapons::ProjectileWeapon& pool, std::vector<Engine::SceneObject*>& into) const;
+    bool IsTargetOf(const Choice& choice, const Engine::SceneObject* object) const;
+    // Applies the perk to each target found, recorded in the choice returned.
+    Choice ApplyTo(Perk& perk, Weapons::ProjectileWeapon* pool, const std::vector<Engine::SceneObject*>& found);
     Weapons::Weapon* PlayerPerkWeapon() const;
     void Watch(Weapons::ProjectileWeapon& weapon);
     void AdoptClone(Choice& choice, const Weapons::Projectile* source, Weapons::Projectile& clone);
@@ -108,6 +118,8 @@ private:
     std::vector<Perk*> selectedPerks;
     std::vector<Choice> choices;
     std::vector<Engine::Ref<Weapons::ProjectileWeapon>> watched;
+    // Reused by each choice, so that it finds its targets without allocating.
+    std::vector<Engine::SceneObject*> targets;
     Engine::Ref<Characters::Character> character;
 };
 

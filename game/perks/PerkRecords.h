@@ -17,6 +17,13 @@ namespace Development::Perks {
 template <class Record>
 class PerkRecords {
 public:
+    // Room for as many records as a match gives choices (one record a choice
+    // of a combatant's or weapon's perk), so that recording one mid-fight
+    // does not allocate.
+    static constexpr size_t Room = 64;
+
+    PerkRecords() { entries.reserve(Room); }
+
     void Push(Engine::SceneObject& target, Record record)
     {
         std::erase_if(entries, [](const Entry& entry) { return entry.Target.Get() == nullptr; });

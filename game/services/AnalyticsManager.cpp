@@ -14,6 +14,7 @@
 #include "game/weapons/Weapon.h"
 
 #include <cctype>
+#include <charconv>
 
 namespace Development::Services {
 
@@ -73,14 +74,61 @@ void SendVideoAds(std::string_view event, std::string_view adType, std::string_v
     Send(event, parameters);
 }
 
+// A whole number's digits, without a string.
+class Digits {
+public:
+    explicit Digits(int value) : length(static_cast<size_t>(std::to_chars(text, text + sizeof text, value).ptr - text))
+    {
+    }
+    std::string_view View() const { return {text, length}; }
+
+private:
+    char text[12];
+    size_t length;
+};
+
+// Perks are chosen mid-match: their events are written into parameters kept
+// from one to the next (per thread, as matches may play side by side), whose
+// strings keep their room, so that reporting one allocates nothing.
+Parameters& PerkParameters()
+{
+    constexpr size_t Count = 5;
+    thread_local Parameters reused = [] {
+        Parameters made(Count);
+        for (auto& [name, value] : made) {
+            name.reserve(32);
+            value.reserve(64);
+        }
+        return made;
+    }();
+    return reused;
+}
+
+std::string& SkillBuffer()
+{
+    thread_local std::string reused = [] {
+        std::string made;
+        made.reserve(64);
+        return made;
+    }();
+    return reused;
+}
+
+void Put(Parameters& parameters, size_t index, std::string_view name, std::string_view value)
+{
+    parameters[index].first.assign(name);
+    parameters[index].second.assign(value);
+}
+
 void SendPerk(std::string_view event, std::string_view nameKey, std::string_view name, std::string_view gameMode,
               int level, int battleCount)
 {
-    Parameters parameters = WithAccountLevel();
-    Add(parameters, nameKey, name);
-    Add(parameters, "game_mode", gameMode);
-    Add(parameters, "ingame_level", Number(level));
-    Add(parameters, "battle_count", Number(battleCount));
+    Parameters& parameters = PerkParameters();
+    Put(parameters, 0, "account_level", Digits(AnalyticsManager::AccountLevel()).View());
+    Put(parameters, 1, nameKey, name);
+    Put(parameters, 2, "game_mode", gameMode);
+    Put(parameters, 3, "ingame_level", Digits(level).View());
+    Put(parameters, 4, "battle_count", Digits(battleCount).View());
     Send(event, parameters);
 }
 
@@ -98,6 +146,9 @@ void AnalyticsManager::OnCreated()
     }
     claimed = true;
     EventManager::OnMatchStarted.Add(this, &AnalyticsManager::SendPlayerBattleStart);
+    // Their room is made now, before any match.
+    PerkParameters();
+    SkillBuffer();
 }
 
 void AnalyticsManager::OnDestroyed()
@@ -324,7 +375,9 @@ void AnalyticsManager::SendPlayerBattleFinished(const Profile::PlayerMatchResult
 
 void AnalyticsManager::SendSkillUpgrade(std::string_view perkName, Match::Room* room, int inGameLevel)
 {
-    Event_SkillUpgrade(SkillName(perkName), ModeName(Profile::MatchReading::Mode(room)), inGameLevel, BattleCount());
+    std::string& skill = SkillBuffer();
+    SkillNameInto(skill, perkName);
+    Event_SkillUpgrade(skill, Engine::EnumToString(Profile::MatchReading::Mode(room)), inGameLevel, BattleCount());
 }
 
 void AnalyticsManager::SendActivePerkSelect(std::string_view perkName, Match::Room* room, int inGameLevel)
@@ -332,16 +385,23 @@ void AnalyticsManager::SendActivePerkSelect(std::string_view perkName, Match::Ro
     if (room == nullptr) {
         return; // reported only inside a match
     }
-    Event_ActivePerkSelect(perkName, ModeName(Profile::MatchReading::Mode(room)), inGameLevel, BattleCount());
+    Event_ActivePerkSelect(perkName, Engine::EnumToString(Profile::MatchReading::Mode(room)), inGameLevel,
+                           BattleCount());
 }
 
 std::string AnalyticsManager::SkillName(std::string_view perkName)
 {
-    std::string name(perkName);
-    for (char& c : name) {
+    std::string name;
+    SkillNameInto(name, perkName);
+    return name;
+}
+
+void AnalyticsManager::SkillNameInto(std::string& into, std::string_view perkName)
+{
+    into.assign(perkName);
+    for (char& c : into) {
         c = c == ' ' ? '_' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     }
-    return name;
 }
 
 } // namespace Development::Services

@@ -88,6 +88,8 @@ public:
 
     // "Increase crit chance" -> "increase_crit_chance".
     static std::string SkillName(std::string_view perkName);
+    // The same into `into`, whose room it keeps.
+    static void SkillNameInto(std::string& into, std::string_view perkName);
     // The battle values drawn from the game: the persistent games counter and the selection.
     static int BattleCount();
     static std::string SelectedWeapon();

@@ -249,6 +249,10 @@ void ProjectileWeapon::SetProjectile(Projectile& projectile)
     for (IOwnedBy* owned : projectile.GetSceneObject()->GetComponentsInChildren<IOwnedBy>(true)) {
         owned->SetOwner(GetOwner());
     }
+    // Sized and in the physics world already, as after a flight: its first
+    // flight then costs what every later one does.
+    projectile.ApplyProjectileSize(projectile.GetProjectileSize());
+    Engine::Physics::EnterWorldAhead(*projectile.GetSceneObject());
 }
 
 void ProjectileWeapon::ProjectileOnHit(Projectile*, Engine::SceneObject* target, const Engine::Contact& contact)

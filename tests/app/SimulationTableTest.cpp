@@ -48,6 +48,8 @@ TEST(SimulationTableTest, AveragesEachGroupOverItsAppearances)
     EXPECT_EQ(CsvRow(csv, "weapon", "Siege"), R"(weapon,"Siege",3,2,0.6667,1.333,1.667,1.000,100.0,0.667,96.67,16.67)");
     EXPECT_EQ(CsvRow(csv, "difficulty", "Easy"),
               R"(difficulty,"Easy",2,1,0.5000,1.500,1.000,1.000,100.0,1.000,70.00,10.00)");
+    EXPECT_EQ(CsvRow(csv, "difficulty", "Hard"), "") << "the player's difficulty is a row of its own";
+    EXPECT_EQ(CsvRow(csv, "player", "Hard"), R"(player,"Hard",2,1,0.5000,1.500,2.000,1.000,100.0,0.000,110.00,20.00)");
     EXPECT_NE(table.Text("Battle Royale").find("Battle Royale: 2 matches, 90.0 s"), std::string::npos);
 }
 

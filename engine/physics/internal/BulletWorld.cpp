@@ -1,5 +1,8 @@
 #include "engine/physics/internal/BulletWorld.h"
 
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+
 namespace Engine::PhysicsInternal {
 
 namespace {
@@ -93,9 +96,34 @@ void BulletWorld::ReplaceShape(btCollisionObject& object, btCollisionShape* shap
 
 void BulletWorld::UpdateBounds(btCollisionObject& object)
 {
-    if (object.getBroadphaseHandle() != nullptr) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (proxy == nullptr) {
+        return;
+    }
+    if (object.isStaticObject() && proxy->stage == btDbvtBroadphase::STAGECOUNT) {
+        MoveInFixedSet(object, *proxy);
+    } else {
         world.updateSingleAabb(&object);
     }
+}
+
+// Bullet would move a static object that moved (a pooled pickup put down
+// anew) into its dynamic tree and back into the fixed one a few steps later,
+// making a tree node each way; updated in place it keeps its node, and its new
+// pairs are found as Bullet finds them for a moved object.
+void BulletWorld::MoveInFixedSet(btCollisionObject& object, btDbvtProxy& proxy)
+{
+    btVector3 min;
+    btVector3 max;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
+    proxy.m_aabbMin = min - threshold;
+    proxy.m_aabbMax = max + threshold;
+    btDbvtVolume volume = btDbvtVolume::FromMM(proxy.m_aabbMin, proxy.m_aabbMax);
+    broadphase.m_sets[1].update(proxy.leaf, volume);
+    FindPairs(proxy);
+    // Pairs it has left are dropped by the broadphase's clean-up at the next steps.
+    broadphase.m_needcleanup = true;
 }
 
 void BulletWorld::Step(float deltaTime)

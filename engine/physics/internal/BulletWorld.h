@@ -39,6 +39,7 @@ public:
 
 private:
     void FindPairs(btBroadphaseProxy& proxy);
+    void MoveInFixedSet(btCollisionObject& object, btDbvtProxy& proxy);
 
     PairFilter filter;
     btDefaultCollisionConfiguration configuration;

@@ -18,6 +18,11 @@ namespace {
 // Room for a busy arena without regrowing: pairs, events, bumps.
 constexpr int ReservedPairs = 1024;
 constexpr int ReservedEvents = 256;
+// Ignored colliders: a moving collider's few, a character's shots in flight.
+constexpr size_t MovingIgnoreRoom = 4;
+constexpr size_t CharacterIgnoreRoom = 64;
+// Colliders of one body.
+constexpr size_t BodyPartRoom = 4;
 
 bool IsIdentity(const btTransform& transform)
 {
@@ -66,6 +71,7 @@ WorldState::WorldState(const PhysicsLayers& layers) : layers(layers)
     triggerEvents.reserve(ReservedEvents);
     partners.reserve(ReservedEvents);
     sweptBodies.reserve(ReservedEvents);
+    movedBodies.reserve(ReservedEvents);
     sweptTriggerScratch.reserve(ReservedEvents);
     bullet.World().setGravity(ToBullet(gravity));
 }
@@ -113,6 +119,11 @@ ColliderRecord& WorldState::AddCollider(const ColliderDesc& desc, BodyRecord* bo
     auto [id, collider] = colliders.Emplace();
     collider->id = id;
     collider->desc = desc;
+    if (body != nullptr) {
+        // What moves ignores what it must pass (a shot its shooter): room for
+        // that from the start, so that a first flight does not allocate.
+        collider->ignored.reserve(MovingIgnoreRoom);
+    }
     ApplyLayer(*collider, desc.Layer);
     BuildShapeOf(*collider, desc.Shape);
     Attach(*collider, body);
@@ -405,6 +416,10 @@ BodyRecord& WorldState::AddBody(const BodyDesc& desc)
     auto [id, body] = bodies.Emplace();
     body->id = id;
     body->desc = desc;
+    // A pooled body's collider joins it switched off and joins its shape at
+    // the first flight: room for that now.
+    body->attached.reserve(BodyPartRoom);
+    body->solidParts.reserve(BodyPartRoom);
     body->desc.Rotation = desc.Rotation.Normalized();
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, &emptyShape);
     info.m_linearDamping = std::clamp(desc.Drag, 0.0f, 1.0f);
@@ -522,6 +537,8 @@ CharacterRecord& WorldState::AddCharacter(const CharacterDesc& desc)
     colliderDesc.Enabled = desc.Enabled;
     colliderDesc.UserData = desc.UserData;
     character->collider = &AddCollider(colliderDesc, character->body);
+    // A combatant ignores each of its shots in flight.
+    character->collider->ignored.reserve(CharacterIgnoreRoom);
     return *character;
 }
 

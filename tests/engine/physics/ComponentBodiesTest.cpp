@@ -156,6 +156,42 @@ TEST_F(PhysicsBodies, PooledObjectKeepsItsBodyAcrossDeactivation)
     EXPECT_EQ(shot.GetComponent<SphereCollider>()->GetPhysicsId(), colliderBefore);
 }
 
+// As a pool makes its shots ahead: in the world while switched off, where a
+// ball falling through meets nothing and rays miss it, and then, switched on,
+// flying with the same body and collider into a wall.
+TEST_F(PhysicsBodies, AnObjectEnteredAheadMeetsNothingUntilSwitchedOn)
+{
+    SceneObject& wall = Box("Wall", {5.0f, 1.0f, 0.0f}, {0.2f, 2.0f, 2.0f});
+    wall.AddComponent<CallbackRecorder>();
+    SceneObject& shot = Object("Shot", {0.0f, 1.0f, 0.0f});
+    shot.SetActive(false);
+    shot.AddComponent<SphereCollider>().Radius = 0.25f;
+    auto& body = shot.AddComponent<Rigidbody>();
+    body.SetUseGravity(false);
+    Physics::EnterWorldAhead(shot);
+    const BodyId bodyAhead = body.GetPhysicsId();
+    const ColliderId colliderAhead = shot.GetComponent<SphereCollider>()->GetPhysicsId();
+    ASSERT_FALSE(bodyAhead.IsNull());
+    ASSERT_FALSE(colliderAhead.IsNull());
+    EXPECT_TRUE(World().Server().IsKinematic(bodyAhead)) << "held still while switched off";
+
+    SceneObject& falling = Ball("Falling", {0.0f, 3.0f, 0.0f});
+    falling.AddComponent<CallbackRecorder>();
+    Frames(60);
+    EXPECT_LT(falling.GetTransform().GetPosition().y, 0.0f) << "fell through the switched-off shot";
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0.0f, 1.0f, -3.0f}, {0.0f, 0.0f, 1.0f}, hit, 6.0f));
+
+    shot.SetActive(true);
+    body.SetCollisionDetectionMode(CollisionDetectionMode::ContinuousDynamic);
+    body.AddForce({30.0f, 0.0f, 0.0f}, ForceMode::VelocityChange);
+    Frames(20);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"Wall:contact:Shot"}));
+    EXPECT_LT(shot.GetTransform().GetPosition().x, 5.0f);
+    EXPECT_EQ(body.GetPhysicsId(), bodyAhead);
+    EXPECT_EQ(shot.GetComponent<SphereCollider>()->GetPhysicsId(), colliderAhead);
+}
+
 TEST_F(PhysicsBodies, DestroyingTheRigidbodyLeavesAStaticCollider)
 {
     SceneObject& ball = Ball("Ball", {0.0f, 3.0f, 0.0f});

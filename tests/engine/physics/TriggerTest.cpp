@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace Engine::Tests {
@@ -161,6 +163,45 @@ TEST_F(PhysicsTriggers, ReenabledInsideEntersAgain)
                                          {zone, ball.Collider, TriggerPhase::Exit},
                                          {zone, ball.Collider, TriggerPhase::Enter}};
     EXPECT_EQ(crossings, expected);
+}
+
+// The crossings of one step in a fixed order (those of different pairs may come in any).
+std::vector<Crossing> Sorted(std::vector<Crossing> crossings)
+{
+    std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) {
+        return std::pair(a.Other.Key(), static_cast<int>(a.Phase)) <
+               std::pair(b.Other.Key(), static_cast<int>(b.Phase));
+    });
+    return crossings;
+}
+
+// A pooled pickup put down elsewhere after resting long enough for Bullet to
+// file it among the still objects: it leaves whoever stood in it at its old
+// place, meets whoever stands at its new one, and rays find it only there.
+TEST_F(PhysicsTriggers, APickupPutDownElsewhereMeetsWhatStandsThere)
+{
+    const ColliderId pickup = world.StaticBox({0.0f, 1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, true);
+    const auto first = KinematicBall(0.0f);
+    const auto second = KinematicBall(6.0f);
+    world.Steps(10);
+    Collect();
+    EXPECT_EQ(crossings, (std::vector<Crossing>{{pickup, first.Collider, TriggerPhase::Enter}}));
+    for (const float x : {6.0f, 0.0f}) {
+        const auto& left = x == 6.0f ? first : second;
+        const auto& met = x == 6.0f ? second : first;
+        crossings.clear();
+        world.server.SetColliderPose(pickup, {x, 1.0f, 0.0f}, Quaternion::Identity());
+        world.Steps(10);
+        Collect();
+        EXPECT_EQ(Sorted(crossings),
+                  Sorted({{pickup, left.Collider, TriggerPhase::Exit}, {pickup, met.Collider, TriggerPhase::Enter}}))
+            << "put down at x = " << x;
+        QueryHit hit;
+        EXPECT_TRUE(world.server.Raycast({x, 5.0f, 0.4f}, {0.0f, -1.0f, 0.0f}, 10.0f, hit) && hit.Collider == pickup)
+            << "put down at x = " << x;
+        EXPECT_FALSE(world.server.Raycast({6.0f - x, 5.0f, 0.4f}, {0.0f, -1.0f, 0.0f}, 10.0f, hit))
+            << "put down at x = " << x;
+    }
 }
 
 TEST_F(PhysicsTriggers, CharacterCapsuleEntersAPickup)

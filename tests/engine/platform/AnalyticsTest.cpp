@@ -81,6 +81,30 @@ TEST_F(JsonLinesAnalyticsTest, AFullBufferIsWrittenWithoutAFlush)
     EXPECT_EQ(Lines().size(), Engine::JsonLinesAnalytics::BufferedEventLimit);
 }
 
+// Queued events are written as they were reported: at their own time, with
+// all their parameters however many, and none left over from an earlier,
+// longer event written from the same place in the queue.
+TEST_F(JsonLinesAnalyticsTest, QueuedEventsKeepTheirTimeAndOnlyTheirOwnParameters)
+{
+    Engine::JsonLinesAnalytics analytics(file, clock);
+    AnalyticsParameters many;
+    for (int i = 0; i < 12; ++i) {
+        many.emplace_back("parameter_" + std::to_string(i), std::string(100, static_cast<char>('a' + i)));
+    }
+    analytics.Report("player_battle_finish", many);
+    clock.AdvanceSeconds(30.0);
+    analytics.Flush();
+    analytics.Report("skill_upgrade", {{"skill_name", "increase_speed"}});
+    analytics.Flush();
+    const auto lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["time"], "2026-12-23T17:16:40+01:00");
+    ASSERT_EQ(lines[0]["parameters"].size(), many.size());
+    EXPECT_EQ(lines[0]["parameters"]["parameter_11"], std::string(100, 'l'));
+    EXPECT_EQ(lines[1]["time"], "2026-12-23T17:17:10+01:00");
+    EXPECT_EQ(lines[1]["parameters"].dump(), R"({"skill_name":"increase_speed"})");
+}
+
 TEST_F(JsonLinesAnalyticsTest, AnUnwritableFileIsAWarningNotAFailure)
 {
     std::filesystem::create_directory(file);

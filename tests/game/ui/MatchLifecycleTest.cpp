@@ -185,6 +185,9 @@ TEST_F(MatchLifecycleTest, TheCounterPricesEachKillOfThePlayerByTheMatchReward)
 TEST_F(MatchLifecycleTest, ThePaymentCountsUpWithoutJumpsToWhatTheProfileWasPaid)
 {
     OpenMenu();
+    // The respawned bots stand still: a death of the player in these 20 s
+    // would end the match, and the count, before the leave.
+    IdleBots();
     Room& room = StartedMatch(RoomMode::Deathmatch, "DM_Farm");
     Character& player = *room.GetPlayer();
     for (Character* bot : Bots(room)) {
