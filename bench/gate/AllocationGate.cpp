@@ -30,7 +30,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
@@ -162,12 +161,8 @@ bool MatchFrames()
 
 } // namespace
 
-int main(int argc, char** argv)
+int main()
 {
-    // The match's frames still allocate at deaths (the HUD's kill feed and
-    // labels, see the README's bots figures): checked only when asked for,
-    // until they reach nothing.
-    const bool withMatch = argc > 1 && std::string_view(argv[1]) == "--match";
     if (!Engine::Bench::AllocationCounter::IsActive()) {
         std::fprintf(stderr, "allocation gate: the counter is off under ThreadSanitizer; build without it\n");
         return 1;
@@ -177,7 +172,7 @@ int main(int argc, char** argv)
         const bool physics = PhysicsSteps();
         const bool idle = SandboxFrames(false);
         const bool firing = SandboxFrames(true);
-        const bool match = !withMatch || MatchFrames();
+        const bool match = MatchFrames();
         return physics && idle && firing && match ? 0 : 1;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "allocation gate: %s\n", error.what());

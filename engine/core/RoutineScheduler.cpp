@@ -5,17 +5,21 @@
 #include "engine/core/Time.h"
 
 #include <array>
+#include <cstddef>
 #include <new>
 
 namespace Engine {
 
 namespace {
 
-// Size-class free lists for coroutine frames (main thread only).
+// Size-class free lists for coroutine frames (main thread only). Fresh blocks
+// are carved from chunks, so the first routine of a size that starts mid-match
+// (a zone stage, a rare effect) takes no trip to the heap either.
 class FrameAllocator {
 public:
     static constexpr size_t ClassSize = 64;
     static constexpr size_t ClassCount = 64; // frames up to 4 KiB are recycled
+    static constexpr size_t ChunkSize = 64 * 1024;
 
     void* Allocate(size_t size)
     {
@@ -27,7 +31,7 @@ public:
             freeLists[index] = block->Next;
             return block;
         }
-        return ::operator new((index + 1) * ClassSize);
+        return Carve((index + 1) * ClassSize);
     }
 
     void Release(void* pointer, size_t size)
@@ -46,8 +50,32 @@ private:
     struct FreeBlock {
         FreeBlock* Next;
     };
+    // Each chunk starts with a link to the one before, so every chunk stays
+    // reachable (the leak checker sees them as kept, which they are).
+    struct alignas(ClassSize) ChunkHeader {
+        ChunkHeader* Previous;
+    };
+
+    void* Carve(size_t bytes)
+    {
+        if (chunkLeft < bytes) {
+            auto* chunk = static_cast<ChunkHeader*>(::operator new(ChunkSize));
+            chunk->Previous = lastChunk;
+            lastChunk = chunk;
+            chunkNext = reinterpret_cast<std::byte*>(chunk) + sizeof(ChunkHeader);
+            chunkLeft = ChunkSize - sizeof(ChunkHeader);
+        }
+        void* block = chunkNext;
+        chunkNext += bytes;
+        chunkLeft -= bytes;
+        return block;
+    }
+
     static size_t ClassOf(size_t size) { return (size + ClassSize - 1) / ClassSize - 1; }
     std::array<FreeBlock*, ClassCount> freeLists{};
+    ChunkHeader* lastChunk = nullptr;
+    std::byte* chunkNext = nullptr;
+    size_t chunkLeft = 0;
 };
 
 FrameAllocator& Frames()

@@ -120,6 +120,8 @@ private:
             for (uint32_t i = 0; i < PageSize; ++i) {
                 Poison(pages.back()[i]);
             }
+            // Room for every slot made to be free at once: a removal never allocates.
+            freeSlots.reserve(pages.size() * PageSize);
         }
         return made++;
     }
