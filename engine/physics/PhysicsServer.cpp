@@ -503,30 +503,31 @@ const std::vector<MotionBump>& PhysicsServer::GetCharacterBumps(CharacterId char
 bool PhysicsServer::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, QueryHit& hit,
                             const QueryFilter& filter) const
 {
-    return origin.IsFinite() && PhysicsInternal::Raycast(state->bullet.World(), state->sweptBodies, origin, direction,
-                                                         maxDistance, hit, filter);
+    return origin.IsFinite() && PhysicsInternal::Raycast(state->bullet.World(), state->queryableSwept, origin,
+                                                         direction, maxDistance, hit, filter);
 }
 
 int PhysicsServer::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                               std::vector<QueryHit>& hits, const QueryFilter& filter) const
 {
     hits.clear();
-    return origin.IsFinite() ? PhysicsInternal::RaycastAll(state->bullet.World(), state->sweptBodies, origin, direction,
-                                                           maxDistance, hits, filter)
+    return origin.IsFinite() ? PhysicsInternal::RaycastAll(state->bullet.World(), state->queryableSwept, origin,
+                                                           direction, maxDistance, hits, filter)
                              : 0;
 }
 
 bool PhysicsServer::SphereCast(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
                                QueryHit& hit, const QueryFilter& filter) const
 {
-    return origin.IsFinite() && PhysicsInternal::SphereCast(state->bullet.World(), state->sweptBodies, origin, radius,
-                                                            direction, maxDistance, hit, filter);
+    return origin.IsFinite() && PhysicsInternal::SphereCast(state->bullet.World(), state->queryableSwept, origin,
+                                                            radius, direction, maxDistance, hit, filter);
 }
 
 int PhysicsServer::OverlapSphere(const Vector3& centre, float radius, std::vector<ColliderId>& colliders,
                                  const QueryFilter& filter) const
 {
-    return PhysicsInternal::OverlapSphere(state->bullet.World(), state->sweptBodies, centre, radius, colliders, filter);
+    return PhysicsInternal::OverlapSphere(state->bullet.World(), state->queryableSwept, centre, radius, colliders,
+                                          filter);
 }
 
 const std::vector<ContactEvent>& PhysicsServer::GetContactEvents() const

@@ -83,7 +83,9 @@ void Rigidbody::AdoptColliders()
 
 void Rigidbody::PushChanges()
 {
-    if (!IsInWorld()) {
+    // A switched-off object's body is held still with its colliders off (a
+    // pool's idle shots): switching it on again pushes what changed meanwhile.
+    if (!IsInWorld() || !GetSceneObject()->IsActiveInHierarchy()) {
         return;
     }
     if (FollowScene()) {

@@ -65,6 +65,7 @@ struct BodyRecord {
     // against queries apart and finds its hits and triggers itself. `swept`
     // while it flies (dynamic).
     bool inWorld = true;
+    bool queryable = false; // in WorldState::queryableSwept
     bool swept = false;
     bool sweptJustLaunched = false;
     std::vector<ColliderId> sweptTriggers; // triggers it was inside after the last step

@@ -24,6 +24,19 @@ constexpr size_t CharacterIgnoreRoom = 64;
 // Colliders of one body.
 constexpr size_t BodyPartRoom = 4;
 
+// Static colliders rest; a trigger riding a body stays awake to meet sleeping
+// neighbours while it is on. One switched off rests too, so that a pool's
+// idle shots cost Bullet nothing a step.
+bool ByHandle(const BodyRecord* x, const BodyRecord* y)
+{
+    return x->id < y->id;
+}
+
+int ActivationOf(const ColliderRecord& collider)
+{
+    return collider.body != nullptr && collider.desc.Enabled ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+}
+
 bool IsIdentity(const btTransform& transform)
 {
     return transform.getOrigin().isZero() && transform.getRotation() == btQuaternion::getIdentity();
@@ -71,6 +84,7 @@ WorldState::WorldState(const PhysicsLayers& layers) : layers(layers)
     triggerEvents.reserve(ReservedEvents);
     partners.reserve(ReservedEvents);
     sweptBodies.reserve(ReservedEvents);
+    queryableSwept.reserve(ReservedEvents);
     movedBodies.reserve(ReservedEvents);
     sweptTriggerScratch.reserve(ReservedEvents);
     bullet.World().setGravity(ToBullet(gravity));
@@ -192,9 +206,7 @@ void WorldState::CreateOwnObject(ColliderRecord& collider)
     object->setCollisionFlags(ObjectFlags(collider));
     object->setFriction(collider.desc.Material.Friction);
     object->setRestitution(collider.desc.Material.Bounciness);
-    // Static colliders rest; a trigger riding a body stays awake to meet
-    // sleeping neighbours.
-    object->forceActivationState(collider.body != nullptr ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    object->forceActivationState(ActivationOf(collider));
     object->setWorldTransform(WorldTransform(collider));
     collider.object = std::move(object);
     bullet.AddObject(*collider.object, collider.layerBit, collider.layerMask);
@@ -252,11 +264,11 @@ void WorldState::UpdateSweep(BodyRecord& body)
 {
     const bool own = MovesItself(body);
     if (own == body.inWorld) {
-        const auto at = std::lower_bound(sweptBodies.begin(), sweptBodies.end(), &body,
-                                         [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+        const auto at = std::lower_bound(sweptBodies.begin(), sweptBodies.end(), &body, ByHandle);
         if (own) {
             bullet.Remove(*body.rigid);
             sweptBodies.insert(at, &body);
+            queryableSwept.reserve(sweptBodies.capacity()); // room while nothing flies yet
         } else {
             sweptBodies.erase(at);
             bullet.AddBody(*body.rigid, BodyGroup(body), BodyMask(body));
@@ -269,6 +281,25 @@ void WorldState::UpdateSweep(BodyRecord& body)
     if (!swept) {
         body.sweptTriggers.clear();
     }
+    UpdateQueryable(body);
+}
+
+// Queries test only the swept bodies that have a solid part switched on: a
+// pool's idle shots, out of the world and switched off, would otherwise be
+// walked by every ray of every character.
+void WorldState::UpdateQueryable(BodyRecord& body)
+{
+    const bool queryable = !body.inWorld && body.SweptPart() != nullptr;
+    if (queryable == body.queryable) {
+        return;
+    }
+    const auto at = std::lower_bound(queryableSwept.begin(), queryableSwept.end(), &body, ByHandle);
+    if (queryable) {
+        queryableSwept.insert(at, &body);
+    } else {
+        queryableSwept.erase(at);
+    }
+    body.queryable = queryable;
 }
 
 void WorldState::ApplyBodyFilter(BodyRecord& body)
@@ -323,6 +354,9 @@ void WorldState::SetEnabled(ColliderRecord& collider, bool enabled)
         RebuildBodyShape(*collider.body);
     } else {
         Refilter(collider);
+    }
+    if (collider.object != nullptr) {
+        collider.object->forceActivationState(ActivationOf(collider));
     }
     UnsettleCharactersNear(collider);
 }
@@ -436,8 +470,8 @@ BodyRecord& WorldState::AddBody(const BodyDesc& desc)
         bullet.AddBody(*body->rigid, 0, 0);
     } else {
         sweptBodies.push_back(body); // in handle order: a reused slot may sort anywhere
-        std::sort(sweptBodies.begin(), sweptBodies.end(),
-                  [](const BodyRecord* x, const BodyRecord* y) { return x->id < y->id; });
+        std::sort(sweptBodies.begin(), sweptBodies.end(), ByHandle);
+        queryableSwept.reserve(sweptBodies.capacity()); // room while nothing flies yet
     }
     RefreshDynamics(*body);
     return *body;
@@ -460,6 +494,9 @@ void WorldState::RemoveBody(BodyRecord& body)
         bullet.Remove(*body.rigid);
     } else {
         EraseValue(sweptBodies, &body);
+    }
+    if (body.queryable) {
+        EraseValue(queryableSwept, &body);
     }
     bodies.Remove(body.id);
 }
@@ -586,7 +623,11 @@ void WorldState::SetGravity(const Vector3& value)
 
 void WorldState::Step(float deltaTime)
 {
-    bodies.ForEach([&](BodyRecord& body) { body.velocityBeforeStep = VelocityForStep(body, deltaTime); });
+    bodies.ForEach([&](BodyRecord& body) {
+        // A body out of the world with nothing switched on meets nothing this step.
+        const bool idle = !body.inWorld && !body.queryable && !body.swept;
+        body.velocityBeforeStep = idle ? Vector3::Zero() : VelocityForStep(body, deltaTime);
+    });
     bullet.Step(deltaTime);
     for (BodyRecord* body : sweptBodies) {
         if (body->swept) {

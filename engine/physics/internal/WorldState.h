@@ -63,6 +63,7 @@ public:
     std::vector<TriggerEvent> triggerEvents;
     std::vector<BodyId> movedBodies;
     std::vector<BodyRecord*> sweptBodies;             // those that move themselves, in handle order
+    std::vector<BodyRecord*> queryableSwept;          // of those, the ones queries test (UpdateQueryable)
     std::vector<ColliderRecord*> sweptTriggerScratch; // triggers one swept body met this step
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     float lastStepTime = 0.02f;
@@ -73,6 +74,7 @@ private:
     void Detach(ColliderRecord& collider);
     void CreateOwnObject(ColliderRecord& collider);
     void RebuildBodyShape(BodyRecord& body);
+    void UpdateQueryable(BodyRecord& body);
     void Refilter(ColliderRecord& collider);
     void ForgetPairs(ColliderRecord& collider);
     void ForgetIgnores(ColliderRecord& collider);
