@@ -160,6 +160,39 @@ TEST_F(SweptFlight, QueriesFindItWhereItHasFlown)
     EXPECT_EQ(world.server.OverlapSphere({2.0f, 1.0f, 0.0f}, 0.5f, found, groundOnly), 0);
 }
 
+// As a pool keeps its idle shots: switched off, held still and out of every
+// query; switched on, found again where it is, held or flying.
+TEST_F(SweptFlight, QueriesSkipItWhileSwitchedOffAndFindItOnceOn)
+{
+    const auto shot = Projectile({0.0f, 1.0f, 0.0f}, {}, 0.2f);
+    const auto other = Projectile({3.0f, 1.0f, 0.0f}, {}, 0.2f);
+    const auto hitsAlongX = [&] {
+        std::vector<QueryHit> hits;
+        world.server.RaycastAll({-1.0f, 1.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 10.0f, hits);
+        std::vector<ColliderId> colliders;
+        for (const QueryHit& hit : hits) {
+            colliders.push_back(hit.Collider);
+        }
+        return colliders;
+    };
+    EXPECT_EQ(hitsAlongX().size(), 2u);
+
+    world.server.SetColliderEnabled(shot.Collider, false);
+    world.server.SetKinematic(shot.Body, true);
+    world.Steps(2);
+    EXPECT_EQ(hitsAlongX(), std::vector<ColliderId>{other.Collider});
+    std::vector<ColliderId> found;
+    EXPECT_EQ(world.server.OverlapSphere({0.0f, 1.0f, 0.0f}, 0.5f, found), 0);
+
+    world.server.SetColliderEnabled(shot.Collider, true);
+    EXPECT_EQ(hitsAlongX().size(), 2u) << "held still, switched on";
+    world.server.SetKinematic(shot.Body, false);
+    world.server.SetVelocity(shot.Body, {0.0f, 0.0f, 10.0f});
+    world.Steps(10); // at z = 2
+    EXPECT_EQ(world.server.OverlapSphere({0.0f, 1.0f, 2.0f}, 0.5f, found), 1);
+    EXPECT_EQ(found.front(), shot.Collider);
+}
+
 TEST_F(SweptFlight, FallsUnderGravityAndStopsOnTheGround)
 {
     world.Ground();
