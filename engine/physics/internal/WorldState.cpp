@@ -24,14 +24,14 @@ constexpr size_t CharacterIgnoreRoom = 64;
 // Colliders of one body.
 constexpr size_t BodyPartRoom = 4;
 
-// Static colliders rest; a trigger riding a body stays awake to meet sleeping
-// neighbours while it is on. One switched off rests too, so that a pool's
-// idle shots cost Bullet nothing a step.
 bool ByHandle(const BodyRecord* x, const BodyRecord* y)
 {
     return x->id < y->id;
 }
 
+// Static colliders rest; a trigger riding a body stays awake to meet sleeping
+// neighbours while it is on. One switched off rests too, so that a pool's
+// idle shots cost Bullet nothing a step.
 int ActivationOf(const ColliderRecord& collider)
 {
     return collider.body != nullptr && collider.desc.Enabled ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
